@@ -1,0 +1,73 @@
+// escape-room: the game. With --headless --script FILE it plays a play script without a window.
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/headless/harness.h"
+#include "platform/services/pref_store.h"
+#include "platform/services/runtime.h"
+#include "scenes/game_types.h"
+#include "state/flag_manager.h"
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "usage: escape-room [--assets DIR] [--prefs DIR]\n"
+           "       escape-room --headless --script FILE [--prefs DIR] [--trace] [--assets DIR]\n";
+}
+
+template <class Service>
+std::optional<std::vector<bool>> flagsOf() {
+    if (!engine::World::hasCurrent()) return std::nullopt;
+    auto* service = engine::World::current().findByType<Service>();
+    if (!service) return std::nullopt;
+    return std::vector<bool>(service->flags.begin(), service->flags.end());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false, trace = false;
+    std::string script, prefs, assets;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::cerr << a << " needs a value\n";
+                usage(std::cerr);
+                std::exit(2);
+            }
+            out = argv[++i];
+        };
+        if (a == "--headless") headless = true;
+        else if (a == "--trace") trace = true;
+        else if (a == "--script") value(script);
+        else if (a == "--prefs") value(prefs);
+        else if (a == "--assets") value(assets);
+        else if (a == "--help" || a == "-h") {
+            usage(std::cout);
+            return 0;
+        } else {
+            std::cerr << "unknown argument " << a << "\n";
+            usage(std::cerr);
+            return 2;
+        }
+    }
+    std::filesystem::path assetDir = assets.empty() ? engine::defaultAssetDir() : std::filesystem::path(assets);
+    std::filesystem::path prefsDir = prefs.empty() ? engine::defaultPrefsDir() : std::filesystem::path(prefs);
+
+    if (!headless) {
+        std::cerr << "escape-room: this build has no window yet; play a script with --headless --script FILE\n";
+        return 1;
+    }
+    if (script.empty()) {
+        std::cerr << "--headless needs --script FILE\n";
+        return 2;
+    }
+    engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>};
+    engine::Harness harness({script, prefsDir, assetDir, trace}, game::registerGameTypes, probe, nullptr);
+    return harness.run(std::cout, std::cerr);
+}

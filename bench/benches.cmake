@@ -1,0 +1,2 @@
+escape_bench(bench_prefs bench_prefs.cpp)
+target_link_libraries(bench_prefs PRIVATE engine_services)

@@ -1,0 +1,209 @@
+# Asset cooking: sound recipes become WAV files with sox, SVG art becomes PNG with rsvg-convert.
+#
+# Use from a CMakeLists.txt that has set ESCAPE_ASSET_DIR:
+#
+#   include(cmake/cook_assets.cmake)
+#   escape_cook_assets(${CMAKE_SOURCE_DIR}/assets)   # defines the target cooked_assets
+#   add_dependencies(<game target> cooked_assets)
+#
+# Inputs, found again on every configure and on every build (CONFIGURE_DEPENDS):
+#   <assets>/sounds/effects/*.sox  ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.wav  (mono)
+#   <assets>/sounds/music/*.sox    ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.wav  (stereo)
+#   <assets>/art/**/*.svg          ->  ${ESCAPE_ASSET_DIR}/pictures/<name>.png
+#
+# Every sound is 16-bit PCM at 44100 Hz, the rate the mixer opens on the desktop, so nothing is
+# resampled while playing. Effects are mono: they are not placed in space, and half the size.
+# Music is stereo so that its reverb and water noise have width.
+#
+# The recipe format is described in assets/sounds/README.md. This same file is also the recipe
+# runner: the build calls it in script mode (cmake -P) once per recipe, and it runs sox through
+# execute_process, which hands sox an argument vector and never involves a shell.
+
+set(ESCAPE_SOUND_RATE 44100)
+
+# Turns one recipe into one WAV file. Expects RECIPE, OUTPUT, CHANNELS and ESCAPE_SOX.
+function(_escape_run_sound_recipe)
+  foreach(var RECIPE OUTPUT CHANNELS ESCAPE_SOX)
+    if(NOT DEFINED ${var})
+      message(FATAL_ERROR "cook_assets.cmake in script mode needs -D${var}=...")
+    endif()
+  endforeach()
+
+  file(READ "${RECIPE}" text)
+  string(REPLACE "\r" "" text "${text}")
+  # Comments go first, so that they may hold any character; the line breaks stay for line numbers.
+  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+  foreach(ch ";" "[" "]" "\\")
+    string(FIND "${text}" "${ch}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${RECIPE}: the character '${ch}' is not allowed outside comments")
+    endif()
+  endforeach()
+  string(REPLACE "\n" ";" lines "${text}")
+
+  set(voices 0)
+  set(have_master FALSE)
+  set(master_words "")
+  set(line_no 0)
+  foreach(line IN LISTS lines)
+    math(EXPR line_no "${line_no} + 1")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    string(REGEX REPLACE "[ \t]+" ";" words "${line}")
+    foreach(word IN LISTS words)
+      if(NOT word MATCHES "^[A-Za-z0-9.:%+/_-]+$")
+        message(FATAL_ERROR "${RECIPE}:${line_no}: unexpected character in '${word}'")
+      endif()
+    endforeach()
+    list(POP_FRONT words keyword)
+    if(keyword STREQUAL "voice")
+      if(words STREQUAL "")
+        message(FATAL_ERROR "${RECIPE}:${line_no}: 'voice' needs sox effects after it")
+      endif()
+      set(voice_${voices} "${words}")
+      set(voice_line_${voices} ${line_no})
+      math(EXPR voices "${voices} + 1")
+    elseif(keyword STREQUAL "master")
+      if(have_master)
+        message(FATAL_ERROR "${RECIPE}:${line_no}: only one 'master' line is allowed")
+      endif()
+      set(have_master TRUE)
+      set(master_words "${words}")
+    else()
+      message(FATAL_ERROR "${RECIPE}:${line_no}: expected 'voice' or 'master', found '${keyword}'")
+    endif()
+  endforeach()
+  if(voices EQUAL 0)
+    message(FATAL_ERROR "${RECIPE}: no 'voice' line")
+  endif()
+
+  get_filename_component(out_dir "${OUTPUT}" DIRECTORY)
+  file(MAKE_DIRECTORY "${out_dir}")
+
+  # Voices are kept in 32-bit float so that mixing and the master effects work before the
+  # final rounding to 16 bits.
+  set(temps "")
+  set(mix_inputs "")
+  math(EXPR last "${voices} - 1")
+  foreach(i RANGE ${last})
+    set(temp "${OUTPUT}.voice${i}")
+    list(APPEND temps "${temp}")
+    list(APPEND mix_inputs -v 1 -t wav "${temp}")
+    execute_process(
+      COMMAND "${ESCAPE_SOX}" -R -r ${ESCAPE_SOUND_RATE} -c ${CHANNELS} -n
+              -t wav -e floating-point -b 32 "${temp}" ${voice_${i}}
+      RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+    _escape_check_sox("${RECIPE}:${voice_line_${i}}" "${rc}" "${err}" "${temps}")
+  endforeach()
+
+  # Every voice enters the mix at its own level: levels in a recipe are absolute.
+  set(part "${OUTPUT}.part")
+  if(voices EQUAL 1)
+    set(mix_inputs -t wav "${OUTPUT}.voice0")
+  else()
+    list(PREPEND mix_inputs -m)
+  endif()
+  execute_process(
+    COMMAND "${ESCAPE_SOX}" -R ${mix_inputs} -t wav -e signed-integer -b 16 "${part}" ${master_words}
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  _escape_check_sox("${RECIPE} (mix and master)" "${rc}" "${err}" "${temps};${part}")
+
+  file(REMOVE ${temps})
+  file(RENAME "${part}" "${OUTPUT}")
+endfunction()
+
+# Any warning fails the recipe: sox warns about clipping, which must never reach the game.
+function(_escape_check_sox where rc err temps)
+  if(NOT rc EQUAL 0)
+    file(REMOVE ${temps})
+    message(FATAL_ERROR "${where}: sox failed (exit ${rc}):\n${err}")
+  elseif(err MATCHES "WARN|FAIL")
+    file(REMOVE ${temps})
+    message(FATAL_ERROR "${where}: sox warned, and a warning fails the recipe:\n${err}")
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  _escape_run_sound_recipe()
+  return()
+endif()
+
+# Fails with both paths when two inputs would cook to the same file. Names are compared without
+# case, because a case-insensitive file system would otherwise let one overwrite the other.
+function(_escape_check_unique kind)
+  set(seen "")
+  foreach(path IN LISTS ARGN)
+    get_filename_component(name "${path}" NAME_WLE)
+    string(TOLOWER "${name}" key)
+    list(FIND seen "${key}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "Two ${kind} files cook to the same name '${name}':\n"
+                          "  ${seen_path_${key}}\n  ${path}\nRename one of them.")
+    endif()
+    list(APPEND seen "${key}")
+    set(seen_path_${key} "${path}")
+  endforeach()
+endfunction()
+
+function(escape_cook_assets assets_dir)
+  if(NOT ESCAPE_ASSET_DIR)
+    message(FATAL_ERROR "escape_cook_assets: set ESCAPE_ASSET_DIR before calling it")
+  endif()
+  find_program(ESCAPE_SOX sox)
+  if(NOT ESCAPE_SOX)
+    message(FATAL_ERROR "sox was not found; it cooks the game's sounds. "
+                        "Install the Debian package 'sox' (apt-get install sox).")
+  endif()
+  find_program(ESCAPE_RSVG_CONVERT rsvg-convert)
+  if(NOT ESCAPE_RSVG_CONVERT)
+    message(FATAL_ERROR "rsvg-convert was not found; it cooks the game's pictures. "
+                        "Install the Debian package 'librsvg2-bin' (apt-get install librsvg2-bin).")
+  endif()
+
+  set(runner "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
+  set(outputs "")
+
+  file(GLOB effects CONFIGURE_DEPENDS "${assets_dir}/sounds/effects/*.sox")
+  file(GLOB music CONFIGURE_DEPENDS "${assets_dir}/sounds/music/*.sox")
+  _escape_check_unique("sound recipe" ${effects} ${music})
+  foreach(kind effects music)
+    if(kind STREQUAL "effects")
+      set(channels 1)
+    else()
+      set(channels 2)
+    endif()
+    foreach(recipe IN LISTS ${kind})
+      get_filename_component(name "${recipe}" NAME_WLE)
+      set(wav "${ESCAPE_ASSET_DIR}/sounds/${name}.wav")
+      add_custom_command(
+        OUTPUT "${wav}"
+        COMMAND "${CMAKE_COMMAND}" "-DESCAPE_SOX=${ESCAPE_SOX}" "-DRECIPE=${recipe}"
+                "-DOUTPUT=${wav}" "-DCHANNELS=${channels}" -P "${runner}"
+        DEPENDS "${recipe}" "${runner}"
+        COMMENT "Cooking sound ${name}.wav"
+        VERBATIM)
+      list(APPEND outputs "${wav}")
+    endforeach()
+  endforeach()
+
+  file(GLOB_RECURSE svgs CONFIGURE_DEPENDS "${assets_dir}/art/*.svg")
+  _escape_check_unique("SVG" ${svgs})
+  file(MAKE_DIRECTORY "${ESCAPE_ASSET_DIR}/pictures")
+  foreach(svg IN LISTS svgs)
+    get_filename_component(name "${svg}" NAME_WLE)
+    set(png "${ESCAPE_ASSET_DIR}/pictures/${name}.png")
+    # Written aside and renamed, so that a failed conversion never leaves a PNG that looks cooked.
+    add_custom_command(
+      OUTPUT "${png}"
+      COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png "--output=${png}.part" "${svg}"
+      COMMAND "${CMAKE_COMMAND}" -E rename "${png}.part" "${png}"
+      DEPENDS "${svg}"
+      COMMENT "Cooking picture ${name}.png"
+      VERBATIM)
+    list(APPEND outputs "${png}")
+  endforeach()
+
+  add_custom_target(cooked_assets ALL DEPENDS ${outputs})
+endfunction()

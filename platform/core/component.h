@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/core/handle.h"
+
+namespace engine {
+
+class SceneObject;
+class World;
+class SoundPlayer;
+class OverlayPainter;
+struct TypeInfo;
+
+// Everything on a scene object is a component. The world calls the entry points below; the game's
+// components override the ones they need.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // When its object comes alive, before any component of that scene starts.
+    virtual void created() {}
+    // Once, before its first frame.
+    virtual void start() {}
+    virtual void update() {}
+    // Drawn over everything, every frame.
+    virtual void overlay(OverlayPainter&) {}
+    // The app goes to the background (true) or returns from it (false).
+    virtual void paused(bool) {}
+    // The component's own music player, if it has one (read by the play-script harness).
+    virtual SoundPlayer* musicPlayer() { return nullptr; }
+
+    SceneObject& object() const { return *object_; }
+    World& world() const;
+    const TypeInfo& type() const { return *type_; }
+    Handle handle() const { return handle_; }
+    // Marked for removal, itself or through its object.
+    bool removing() const;
+    // Live, not marked, and on an object that is active in the hierarchy.
+    bool isActiveAndLive() const;
+
+    // Platform operations on this component, as the game's rules name them.
+    void callLater(std::string_view operation, float delaySeconds);
+    void destroySelf();
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    Handle handle_{};
+    bool created_ = false;
+    bool started_ = false;
+    bool marked_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Scene files: JSON documents that list objects with their components and field values. Every type,
+// field, operation and reference is resolved when the scene is built; a scene that does not resolve
+// is refused whole with the file, the object and the word at fault.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/scene_object.h"
+
+namespace engine {
+
+class Registry;
+class World;
+
+struct SceneError : std::runtime_error {
+    std::string file, object, word;
+    SceneError(std::string file, std::string object, std::string word, const std::string& message);
+};
+
+class SceneLoader {
+public:
+    SceneLoader(Registry& registry, std::filesystem::path sceneDir);
+
+    // Names that must exist among the cooked assets; without a check every name is accepted.
+    void setPictureCheck(std::function<bool(const std::string&)> check) { pictureCheck_ = std::move(check); }
+    void setClipCheck(std::function<bool(const std::string&)> check) { clipCheck_ = std::move(check); }
+
+    // The scene's objects, built and resolved but not yet alive in the world. Throws SceneError.
+    std::vector<std::unique_ptr<SceneObject>> build(World& world, const std::string& scene);
+    // The scenes of the folder (every *.json directly in it), for checking them all at start.
+    std::vector<std::string> sceneNames() const;
+    const std::filesystem::path& folder() const { return dir_; }
+
+private:
+    struct Document {
+        std::string file;
+        nlohmann::json json;
+    };
+    const std::vector<Document>& documents(const std::string& scene);
+    void readDocument(const std::filesystem::path& path, std::vector<Document>& out, int depth);
+
+    Registry& registry_;
+    std::filesystem::path dir_;
+    std::function<bool(const std::string&)> pictureCheck_, clipCheck_;
+    std::map<std::string, std::vector<Document>> cache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "platform/core/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/core/world.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+    handle_ = HandleTable::add(this);
+}
+
+SceneObject::~SceneObject() {
+    // Children and components go first, so that their handles read empty before this one does.
+    children_.clear();
+    components_.clear();
+    HandleTable::remove(handle_);
+}
+
+SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+std::unique_ptr<SceneObject> SceneObject::releaseChild(SceneObject& child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<SceneObject> out = std::move(*it);
+    children_.erase(it);
+    out->parent_ = nullptr;
+    return out;
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+bool SceneObject::removing() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->marked_) return true;
+    return false;
+}
+
+void SceneObject::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    world_->markChanged();
+}
+
+void SceneObject::setLocalPosition(Vec3 position) {
+    if (position_ == position) return;
+    position_ = position;
+    world_->markChanged();
+}
+
+void SceneObject::setLocalX(float x) { setLocalPosition(Vec3{x, position_.y, position_.z}); }
+
+void SceneObject::setRotationZ(float degrees) {
+    if (rotation_ == degrees) return;
+    rotation_ = degrees;
+    world_->markChanged();
+}
+
+void SceneObject::setSize(Vec2 size) {
+    size_ = size;
+    world_->markChanged();
+}
+
+Vec2 SceneObject::canvasPosition() const {
+    Vec2 p{};
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        p.x += o->position_.x;
+        p.y += o->position_.y;
+    }
+    return p;
+}
+
+Rect SceneObject::canvasRect() const {
+    Vec2 p = canvasPosition();
+    return Rect{p.x, p.y, size_.x, size_.y};
+}
+
+Component& SceneObject::addComponent(std::unique_ptr<Component> component, const TypeInfo& type) {
+    component->object_ = this;
+    component->type_ = &type;
+    component->handle_ = HandleTable::add(component.get());
+    components_.push_back(std::move(component));
+    return *components_.back();
+}
+
+Component* SceneObject::component(const TypeInfo& type) const {
+    for (auto& c : components_)
+        if (c->type_ == &type) return c.get();
+    return nullptr;
+}
+
+}  // namespace engine

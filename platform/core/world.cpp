@@ -1,0 +1,294 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/builtin.h"
+#include "platform/core/draw_list.h"
+#include "platform/core/platform.h"
+#include "platform/core/scene_loader.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+
+// Delays and clock are 32-bit floats in the rules; a due time within this of the clock counts as
+// reached, so that a call due at 0.5 s fires in the frame at 0.5 s and not one frame late.
+constexpr double kTimeSlack = 1e-5;
+
+void forEachDepthFirst(const std::vector<std::unique_ptr<SceneObject>>& objects,
+                       const std::function<void(SceneObject&)>& fn) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        SceneObject& o = *objects[i];
+        fn(o);
+        forEachDepthFirst(o.children(), fn);
+    }
+}
+
+float easeOut(float u) { return 1 - (1 - u) * (1 - u); }
+
+}  // namespace
+
+World::World(Registry& registry, Platform& platform, PrefStore& prefs, const Settings& settings, SceneLoader& loader)
+    : registry_(registry), platform_(platform), prefs_(prefs), settings_(settings), loader_(loader) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    tasks_.clear();
+    roots_.clear();
+    g_current = previous_;
+}
+
+World& World::current() {
+    if (!g_current) throw std::logic_error("no world is running");
+    return *g_current;
+}
+
+bool World::hasCurrent() { return g_current != nullptr; }
+
+void World::start(const std::string& firstScene) {
+    attach(loader_.build(*this, firstScene), firstScene);
+}
+
+void World::attach(std::vector<std::unique_ptr<SceneObject>> objects, const std::string& scene) {
+    sceneName_ = scene;
+    std::size_t first = roots_.size();
+    for (auto& o : objects) roots_.push_back(std::move(o));
+    platform_.report(GameEvent{GameEvent::Kind::Scene, 0, scene});
+    // Every object of the new scene exists before any of its components is told it was created.
+    for (std::size_t i = first; i < roots_.size(); ++i) createAlive(*roots_[i]);
+    markChanged();
+}
+
+void World::createAlive(SceneObject& object) {
+    if (!object.activeSelf() || object.removing()) return;
+    for (std::size_t i = 0; i < object.components().size(); ++i) {
+        Component& c = *object.components()[i];
+        if (c.created_ || c.removing()) continue;
+        c.created_ = true;
+        c.created();
+    }
+    for (std::size_t i = 0; i < object.children().size(); ++i) createAlive(*object.children()[i]);
+}
+
+void World::runFrame(const FrameInput& input) {
+    if (frame_ > 0) time_ += dt_;
+    ++frame_;
+
+    // Input.
+    backKey_ = input.backKey;
+    if (input.toBackground) {
+        bool toBackground = *input.toBackground;
+        forEachLiveComponent([&](Component& c) { c.paused(toBackground); });
+    }
+    for (Vec2 tap : input.taps) tapAt(tap);
+    if (input.action) input.action();
+
+    startComponents();
+    updateComponents();
+    runTimers();
+    runTasks();
+    runSlides();
+    removeMarked();
+    changeScene();
+}
+
+void World::forEachLiveComponent(const std::function<void(Component&)>& fn) {
+    std::vector<Component*> list;
+    forEachDepthFirst(roots_, [&](SceneObject& o) {
+        for (auto& c : o.components()) list.push_back(c.get());
+    });
+    for (Component* c : list)
+        if (c->created_ && c->isActiveAndLive()) fn(*c);
+}
+
+void World::startComponents() {
+    // Objects switched on since the last frame come alive first.
+    for (std::size_t i = 0; i < roots_.size(); ++i) createAlive(*roots_[i]);
+    std::vector<Component*> list;
+    forEachDepthFirst(roots_, [&](SceneObject& o) {
+        for (auto& c : o.components())
+            if (c->created_ && !c->started_) list.push_back(c.get());
+    });
+    for (Component* c : list) {
+        if (c->started_ || !c->isActiveAndLive()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void World::updateComponents() {
+    std::vector<Component*> list;
+    forEachDepthFirst(roots_, [&](SceneObject& o) {
+        for (auto& c : o.components())
+            if (c->started_) list.push_back(c.get());
+    });
+    for (Component* c : list)
+        if (c->isActiveAndLive()) c->update();
+}
+
+void World::runTimers() {
+    double now = time_ + kTimeSlack;
+    std::vector<Timer> due;
+    auto split = std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > now; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
+    timers_.erase(split, timers_.end());
+    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (Timer& t : due) {
+        Component* c = t.component.get();
+        if (c && !c->removing()) t.operation->call(*c, 0);
+    }
+
+    auto laterSplit = std::stable_partition(laterRemovals_.begin(), laterRemovals_.end(),
+                                            [&](const LaterRemoval& r) { return r.due > now; });
+    std::vector<LaterRemoval> removals(std::make_move_iterator(laterSplit), std::make_move_iterator(laterRemovals_.end()));
+    laterRemovals_.erase(laterSplit, laterRemovals_.end());
+    for (auto& r : removals)
+        if (SceneObject* o = r.object.get()) destroy(*o);
+}
+
+void World::runTasks() {
+    // Tasks started by a task in this pass take their next step in the next frame.
+    std::size_t count = tasks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Task& t = tasks_[i];
+        Component* owner = t.owner.get();
+        if (!owner || t.startedInFrame == frame_) continue;
+        t.task.resume();
+    }
+    std::erase_if(tasks_, [](const Task& t) { return t.task.done() || !t.owner; });
+}
+
+void World::runSlides() {
+    for (Slide& s : slides_) {
+        SceneObject* o = s.object.get();
+        if (!o || s.startedInFrame == frame_) continue;
+        s.elapsed += dt_;
+        float u = std::min(1.0f, s.elapsed / s.duration);
+        o->setLocalX(u >= 1 ? s.to : s.from + (s.to - s.from) * easeOut(u));
+    }
+    std::erase_if(slides_, [](const Slide& s) {
+        SceneObject* o = s.object.get();
+        return !o || s.elapsed >= s.duration;
+    });
+}
+
+void World::removeMarked() {
+    if (!anyMarked_) return;
+    anyMarked_ = false;
+    std::function<void(std::vector<std::unique_ptr<SceneObject>>&)> sweep =
+        [&](std::vector<std::unique_ptr<SceneObject>>& objects) {
+            std::erase_if(objects, [](const std::unique_ptr<SceneObject>& o) { return o->marked_; });
+            for (auto& o : objects) {
+                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->marked_; });
+                sweep(o->children_);
+            }
+        };
+    sweep(roots_);
+    markChanged();
+}
+
+void World::changeScene() {
+    if (!pendingScene_) return;
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    std::erase_if(roots_, [](const std::unique_ptr<SceneObject>& o) { return !o->kept_; });
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    try {
+        objects = loader_.build(*this, name);
+    } catch (const std::exception& e) {
+        // Every scene is checked when the program starts, so only a file changed or lost since
+        // then ends up here: the game cannot go on.
+        platform_.logError(e.what());
+        platform_.quitApp();
+        return;
+    }
+    attach(std::move(objects), name);
+}
+
+Component* World::findByType(const TypeInfo& type) const {
+    Component* found = nullptr;
+    forEachDepthFirst(roots_, [&](SceneObject& o) {
+        if (found) return;
+        for (auto& c : o.components())
+            if (c->type_ == &type && c->isActiveAndLive()) {
+                found = c.get();
+                return;
+            }
+    });
+    return found;
+}
+
+SceneObject* World::findByName(std::string_view name) const {
+    SceneObject* found = nullptr;
+    forEachDepthFirst(roots_, [&](SceneObject& o) {
+        if (!found && o.name() == name && o.activeInHierarchy() && !o.removing()) found = &o;
+    });
+    return found;
+}
+
+void World::forEachObject(const std::function<void(SceneObject&)>& fn) const { forEachDepthFirst(roots_, fn); }
+
+void World::keepAcrossScenes(SceneObject& object) {
+    // Only whole trees survive a scene change: a kept child moves to the top of the hierarchy.
+    if (SceneObject* parent = object.parent()) roots_.push_back(parent->releaseChild(object));
+    object.kept_ = true;
+}
+
+void World::destroy(Component& component) {
+    component.marked_ = true;
+    anyMarked_ = true;
+}
+
+void World::destroy(SceneObject& object) {
+    object.marked_ = true;
+    anyMarked_ = true;
+}
+
+void World::destroyLater(SceneObject& object, float delaySeconds) {
+    laterRemovals_.push_back(LaterRemoval{time_ + delaySeconds, seq_++, ObjRef(&object)});
+}
+
+void World::callLater(Component& component, std::string_view operation, float delaySeconds) {
+    const OperationInfo* op = component.type().operation(std::string(operation));
+    if (!op) {
+        platform_.logError("callLater: " + component.type().name + " has no operation " + std::string(operation));
+        return;
+    }
+    timers_.push_back(Timer{time_ + delaySeconds, seq_++, Ref<Component>(&component), op});
+}
+
+void World::startFrameTask(Component& owner, FrameTask task) {
+    if (task.done()) return;
+    tasks_.push_back(Task{Ref<Component>(&owner), std::move(task), frame_});
+}
+
+void World::slideTo(SceneObject& object, float x, float seconds) {
+    std::erase_if(slides_, [&](const Slide& s) { return s.object.handle() == object.handle(); });
+    if (seconds <= 0) {
+        object.setLocalX(x);
+        return;
+    }
+    slides_.push_back(Slide{ObjRef(&object), object.localPosition().x, x, seconds, 0, frame_});
+}
+
+void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
+
+void World::callOverlayPass(OverlayPainter& painter) {
+    forEachLiveComponent([&](Component& c) {
+        if (c.started_) c.overlay(painter);
+    });
+}
+
+void World::tapAt(Vec2 canvasPoint) {
+    SceneObject* hit = hitTest(*this, canvasPoint);
+    if (!hit) return;
+    if (auto* button = hit->get<Button>()) button->press();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/services/runtime.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/core/platform.h"
+
+namespace engine {
+namespace {
+
+std::function<bool(const std::string&)> fileCheck(std::filesystem::path dir, std::string extension) {
+    return [dir = std::move(dir), extension = std::move(extension)](const std::string& name) {
+        if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+        std::error_code ec;
+        return std::filesystem::is_regular_file(dir / (name + extension), ec);
+    };
+}
+
+}  // namespace
+
+std::filesystem::path defaultAssetDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return exe.parent_path() / "assets";
+}
+
+Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const RegisterTypes& registerTypes)
+    : platform_(platform),
+      assets_(options.assets),
+      firstScene_(options.firstScene),
+      settings_(Settings::load(options.assets / "settings.json")),
+      prefs_(options.prefs, [&platform](const std::string& line) { platform.logError(line); }),
+      loader_(registry_, options.assets / "scenes") {
+    registerTypes(registry_);
+    loader_.setPictureCheck(fileCheck(assets_ / "pictures", ".png"));
+    loader_.setClipCheck(fileCheck(assets_ / "sounds", ".wav"));
+    world_ = std::make_unique<World>(registry_, platform_, prefs_, settings_, loader_);
+    overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());
+}
+
+Runtime::~Runtime() {
+    world_.reset();
+    if (prefs_.changed()) prefs_.commit();
+}
+
+void Runtime::checkScenes() {
+    for (const std::string& name : loader_.sceneNames()) loader_.build(*world_, name);
+}
+
+void Runtime::start() {
+    world_->start(firstScene_);
+    started_ = true;
+}
+
+void Runtime::frame(const FrameInput& input) {
+    world_->runFrame(input);
+    overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());
+    world_->callOverlayPass(*overlay_);
+    if (prefs_.changed()) prefs_.commit();
+}
+
+}  // namespace engine

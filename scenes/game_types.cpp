@@ -1,0 +1,21 @@
+#include "scenes/game_types.h"
+
+#include "platform/core/builtin.h"
+#include "platform/core/registry.h"
+
+namespace game {
+
+void registerStateTypes(engine::Registry& r);
+void registerSceneTypes(engine::Registry& r);
+void registerShellTypes(engine::Registry& r);
+void registerRoomTypes(engine::Registry& r);
+
+void registerGameTypes(engine::Registry& registry) {
+    engine::registerBuiltinTypes(registry);
+    registerStateTypes(registry);
+    registerSceneTypes(registry);
+    registerShellTypes(registry);
+    registerRoomTypes(registry);
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "scenes/scene_controllers.h"
+
+#include "ads/banners.h"
+#include "platform/core/builtin.h"
+#include "platform/core/platform.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/services/settings.h"
+#include "scenes/fade_manager.h"
+#include "shell/audio_manager.h"
+#include "state/flag_manager.h"
+#include "state/flags.h"
+#include "state/save_data.h"
+
+namespace game {
+namespace {
+
+void loadLevel(const char* scene, float interval) {
+    if (FadeManager* fade = FadeManager::Instance()) fade->LoadLevel(scene, interval);
+}
+
+}  // namespace
+
+void followNetwork(const engine::ObjRef& notice) {
+    bool reachable = engine::World::current().platform().networkReachable();
+    if (notice) notice->setActive(!reachable);
+    setFlag(flags::NoNetwork, !reachable);
+}
+
+void openSetting(const char* key) {
+    engine::World& w = engine::World::current();
+    w.platform().openUrl(w.settings().get(key));
+}
+
+void openPrivacyPolicy() {
+    bool japanese = engine::World::current().platform().systemLanguage() == "ja";
+    openSetting(japanese ? "privacy_ja" : "privacy_en");
+}
+
+void splashMove::start() {
+    readConsentRecord();
+    callLater("Go1", 2);
+}
+
+void splashMove::Go1() {
+    GdManager* gd = GdManager::Instance();
+    loadLevel(gd && gd->flags[0] ? "title" : "gdpr", 0);
+}
+
+void MovesTitle::start() {
+    if (NetworkWindow) NetworkWindow->setActive(false);
+    if (NowLoding1) world().destroyLater(*NowLoding1, 9);
+}
+
+void MovesTitle::update() { followNetwork(NetworkWindow); }
+
+void MovesTitle::NewScene() {
+    loadLevel("room1", 2);
+    if (FlagManager* f = FlagManager::Instance()) f->ResetFlags();
+    playSE(2);
+    destroySelf();
+}
+
+void MovesTitle::StartScene() {
+    loadLevel("room1", 1.5f);
+    destroySelf();
+}
+
+void MovesTitle::LoadScene() {
+    loadLevel("room1", 2);
+    if (FlagManager* f = FlagManager::Instance()) f->ResetFlags();
+    playSE(2);
+    Load();
+    destroySelf();
+}
+
+void MovesTitle::Load() { readProgressRecord(); }
+
+void MovesTitle::PrivacyPolicyPUSH() { openPrivacyPolicy(); }
+
+void MoveEnd::start() {
+    if (Cover1) world().destroyLater(*Cover1, 6);
+}
+
+void MoveEnd::OnFollow() { openSetting("maker_social"); }
+
+void MoveEnd::OnReview() { openSetting("store_game"); }
+
+void MoveEnd::AppGame() { openSetting("store_maker"); }
+
+void MoveEnd::OnTitle() {
+    hideTopBanner();
+    hideBottomBanner();
+    loadLevel("title", 3);
+}
+
+void EndSystem::start() {
+    if (auto* player = object().get<engine::SoundPlayer>()) player->startPlayer();
+}
+
+engine::SoundPlayer* EndSystem::musicPlayer() { return object().get<engine::SoundPlayer>(); }
+
+}  // namespace game

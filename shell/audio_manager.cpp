@@ -1,0 +1,72 @@
+#include "shell/audio_manager.h"
+
+#include <string>
+
+namespace game {
+
+void AudioManager::created() {
+    if (Instance() != this) {
+        world().destroy(*this);
+        return;
+    }
+    world().keepAcrossScenes(object());
+}
+
+void AudioManager::PlaySE(int soundNumber) {
+    if (!se) return;
+    if (soundNumber < 0 || static_cast<std::size_t>(soundNumber) >= clip.size() || !clip[soundNumber] || !effectPlayer) {
+        world().platform().logError("AudioManager: no clip for sound effect " + std::to_string(soundNumber));
+        return;
+    }
+    effectPlayer->playClipOnce(clip[soundNumber]);
+    world().platform().report(engine::GameEvent{engine::GameEvent::Kind::SoundEffect, soundNumber, {}});
+}
+
+void playSE(int soundNumber) {
+    if (AudioManager* a = AudioManager::Instance()) a->PlaySE(soundNumber);
+}
+
+void BgmManager::start() {
+    if (slider3 && player) slider3->setValue(player->playerVolume());
+    if (BgmManager* current = Instance()) current->BgmPlay();
+}
+
+void BgmManager::BgmPlay() {
+    if (player) player->startPlayer();
+}
+
+void BgmManager::BgmStop() {
+    if (player) player->stopPlayer();
+}
+
+void BgmManager::SetVolume(float vol) {
+    if (player) player->setPlayerVolume(vol);
+}
+
+void BgmManager::click_slider() {
+    if (slider3) SetVolume(slider3->value());
+}
+
+void BgmManager::OpenBgmWindow() {
+    playSE(8);
+    if (BgmWindow) world().slideTo(*BgmWindow, 0, 1);
+}
+
+void BgmManager::CloseBgmWindow() {
+    playSE(8);
+    if (BgmWindow) world().slideTo(*BgmWindow, -4500, 1);
+}
+
+void SEmizu::BgmPlay() {
+    if (Taki_BGM) Taki_BGM->startPlayer();
+}
+
+void SEmizu::BgmStop() {
+    if (Taki_BGM) Taki_BGM->stopPlayer();
+}
+
+void Se_go::Sego() { playSE(noSE); }
+
+void Se_go2::Sego2() { playSE(noSE); }
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/assets.h"
+#include "platform/core/builtin.h"
+#include "state/scene_singleton.h"
+
+namespace game {
+
+// Numbered sound effects: effect N is clip N, played once on the effect player over whatever sounds.
+class AudioManager : public SceneSingleton<AudioManager> {
+public:
+    void created() override;
+    void PlaySE(int soundNumber);
+
+    engine::Ref<engine::SoundPlayer> effectPlayer;
+    std::vector<engine::ClipId> clip;
+    bool se = true;
+};
+
+// Plays sound effect N through the service, as every rule of the game does.
+void playSE(int soundNumber);
+
+// Background music of a scene, with its volume window.
+class BgmManager : public SceneSingleton<BgmManager> {
+public:
+    void start() override;
+    engine::SoundPlayer* musicPlayer() override { return player.get(); }
+    void BgmPlay();
+    void BgmStop();
+    void SetVolume(float vol);
+    void click_slider();
+    void OpenBgmWindow();
+    void CloseBgmWindow();
+
+    engine::ObjRef BgmWindow;
+    engine::Ref<engine::SoundPlayer> player;
+    engine::Ref<engine::Slider> slider3;
+};
+
+// A second music player with its own clip (the water).
+class SEmizu : public engine::Component {
+public:
+    engine::SoundPlayer* musicPlayer() override { return Taki_BGM.get(); }
+    void BgmPlay();
+    void BgmStop();
+
+    engine::Ref<engine::SoundPlayer> Taki_BGM;
+};
+
+// Effects whose number the scene chooses.
+class Se_go : public engine::Component {
+public:
+    void Sego();
+    int noSE = 0;
+};
+
+class Se_go2 : public engine::Component {
+public:
+    void Sego2();
+    int noSE = 0;
+};
+
+}  // namespace game
