@@ -155,7 +155,7 @@ int Harness::run(std::ostream& out, std::ostream& err) {
         err << e.what() << "\n";
         return 1;
     }
-    platform_.setClock(nullptr);
+    platform_.setClock([this] { return runtime_->world().timeSinceStart(); });
     int passed = 0, failed = 0;
     bool commandFailed = false;
     for (const ScriptLine& line : lines) {
@@ -177,11 +177,6 @@ int Harness::run(std::ostream& out, std::ostream& err) {
         } else if (o) {
             commandFailed = true;
             out << "ERROR line " << line.number << ": " << line.text << ": " << *o << "\n";
-        }
-        if (runtime_->started()) {
-            static double clock;
-            clock = runtime_->world().timeSinceStart();
-            platform_.setClock(&clock);
         }
     }
     out << passed << " passed, " << failed << " failed\n";

@@ -37,7 +37,7 @@ bool HeadlessAudio::musicPlaying(Handle player) {
 }
 
 void HeadlessPlatform::trace(const std::string& what) {
-    if (trace_) std::cout << "t=" << formatTime(clock_ ? *clock_ : 0) << " " << what << "\n";
+    if (trace_) std::cout << "t=" << formatTime(clock_ ? clock_() : 0) << " " << what << "\n";
 }
 
 void HeadlessPlatform::openUrl(const std::string& address) {

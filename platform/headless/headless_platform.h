@@ -2,6 +2,7 @@
 // The platform of a run without window, sound device or clock: every device answer is a setting of
 // the play script, and everything the game does to the outside is recorded.
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     void report(const GameEvent& event) override;
 
     // The game's clock, for the trace.
-    void setClock(const double* time) { clock_ = time; }
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     void setTrace(bool on) { trace_ = on; }
 
     bool network = true;
@@ -69,7 +70,7 @@ public:
 
 private:
     HeadlessAudio audio_;
-    const double* clock_ = nullptr;
+    std::function<double()> clock_;
     bool trace_ = false;
 };
 

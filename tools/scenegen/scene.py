@@ -1,0 +1,67 @@
+"""Small helpers for writing the game's scene files (JSON) from Python.
+
+The scene files under assets/scenes are the source the game reads; these scripts only write the
+repetitive ones (the room's 120 views, 34 item pages, slots and dials). Run a script again after
+editing it and commit the JSON it writes.
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+
+def obj(name, pos=(0, 0), size=(100, 100), components=(), children=(), active=True, **extra):
+    o = {"name": name, "pos": list(pos), "size": list(size)}
+    if not active:
+        o["active"] = False
+    o.update(extra)
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def picture(name, tint=None, drawn=True, taps=None):
+    c = {"type": "Picture", "picture": name}
+    if tint is not None:
+        c["tint"] = list(tint)
+    if not drawn:
+        c["drawn"] = False
+    if taps is not None:
+        c["taps"] = taps
+    return c
+
+
+def label(text, size=40, color=(0.17, 0.23, 0.29, 1), align=None):
+    c = {"type": "Label", "text": text, "fontSize": size, "color": list(color)}
+    if align:
+        c["align"] = align
+    return c
+
+
+def button(op, target=None):
+    if target:
+        return {"type": "Button", "onTap": {"op": op, "target": target}}
+    return {"type": "Button", "onTap": op}
+
+
+def text_button(name, text, op, pos, size=(420, 120), font=44, target=None):
+    """A plain button with a caption."""
+    return obj(name, pos, size, [picture("button_plain"), button(op, target), label(text, font)])
+
+
+def write(relpath, objects, include=None, comment=None):
+    doc = {}
+    if comment:
+        doc["comment"] = comment
+    if include:
+        doc["include"] = include
+    doc["objects"] = objects
+    path = os.path.join(SCENES, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
