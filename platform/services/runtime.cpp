@@ -33,8 +33,10 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
       prefs_(options.prefs, [&platform](const std::string& line) { platform.logError(line); }),
       loader_(registry_, options.assets / "scenes") {
     registerTypes(registry_);
-    loader_.setPictureCheck(fileCheck(assets_ / "pictures", ".png"));
-    loader_.setClipCheck(fileCheck(assets_ / "sounds", ".wav"));
+    if (options.checkAssetNames) {
+        loader_.setPictureCheck(fileCheck(assets_ / "pictures", ".png"));
+        loader_.setClipCheck(fileCheck(assets_ / "sounds", ".wav"));
+    }
     world_ = std::make_unique<World>(registry_, platform_, prefs_, settings_, loader_);
     overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());
 }

@@ -21,6 +21,7 @@ struct RuntimeOptions {
     std::filesystem::path assets;  // the cooked asset folder
     std::filesystem::path prefs;   // the preference store's folder
     std::string firstScene = "splash";
+    bool checkAssetNames = true;  // refuse scenes that name pictures or clips the folder lacks
 };
 
 // The asset folder next to the running binary.

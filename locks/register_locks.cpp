@@ -1,0 +1,7 @@
+#include "platform/core/registry.h"
+
+namespace game {
+
+void registerLockTypes(engine::Registry&) {}
+
+}  // namespace game
