@@ -10,6 +10,7 @@
 namespace engine {
 
 class AdService;
+class CanvasOverlay;
 
 // Sound output. Players are named by the handle of their SoundPlayer component.
 class AudioOut {
@@ -48,6 +49,8 @@ public:
     virtual AudioOut& audio() = 0;
     // The ad networks; null where the build has none.
     virtual AdService* ads() { return nullptr; }
+    // What the platform itself draws over the canvas (the desktop's stand-in ads); null for none.
+    virtual CanvasOverlay* canvasOverlay() { return nullptr; }
     virtual void report(const GameEvent&) {}
     // The drawable size in pixels (the overlay pass draws in pixels).
     virtual Vec2 screenPixels() { return Vec2{kCanvasWidth, kCanvasHeight}; }
