@@ -1,5 +1,5 @@
 """Writes the small scenes around the room: splash, consent placeholder, title and both endings."""
-from scene import obj, picture, label, button, text_button, write
+from scene import obj, picture, label, button, text_button, write, volume_window, music, bgm_manager
 
 PAPER = (0.96, 0.94, 0.90, 1)
 SLATE = (0.17, 0.23, 0.29, 1)
@@ -8,24 +8,6 @@ WHITE = (1, 1, 1, 1)
 
 def background(tint):
     return obj("Background", (0, 0), (1080, 1920), [picture("plain_white", tint, taps=False)])
-
-
-def volume_window(resting_x=-4500):
-    """The music volume window with its slider; it rests outside the view until opened."""
-    return obj("BgmWindow", (resting_x, 0), (900, 700), [picture("window_plain")], children=[
-        obj("BgmTitle", (0, 220), (800, 100), [label("Music volume", 52)]),
-        obj("slider3", (0, 40), (700, 80), [{"type": "Slider", "value": 0.6, "onChange": "BgmManager.click_slider"}]),
-        text_button("BgmClose", "Close", "BgmManager.CloseBgmWindow", (0, -200), (360, 110)),
-    ])
-
-
-def music(name, clip, volume):
-    return obj(name, (0, 0), (10, 10), [{"type": "SoundPlayer", "clip": clip, "loop": True, "volume": volume}])
-
-
-def bgm_manager():
-    return obj("Bgm", (0, 0), (10, 10), [{"type": "BgmManager", "BgmWindow": "BgmWindow", "player": "BgmPlayer",
-                                          "slider3": "slider3"}])
 
 
 services = [

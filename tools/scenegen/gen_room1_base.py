@@ -5,8 +5,7 @@ room1.json includes the fragments in room1/; other fragments place hot spots, ic
 windows onto these objects by naming them as their parent.
 """
 import colorsys
-from scene import obj, picture, label, button, text_button, write
-from gen_frame_scenes import volume_window, music, bgm_manager
+from scene import obj, picture, label, button, text_button, write, volume_window, music, bgm_manager
 
 VIEWS = 120
 SPACING = 2500

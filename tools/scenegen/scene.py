@@ -65,3 +65,22 @@ def write(relpath, objects, include=None, comment=None):
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
     print("wrote", os.path.relpath(path, ROOT))
+
+
+# The music of a scene and its volume window, the same in every scene that has music.
+def volume_window(resting_x=-4500):
+    """The music volume window with its slider; it rests outside the view until opened."""
+    return obj("BgmWindow", (resting_x, 0), (900, 700), [picture("window_plain")], children=[
+        obj("BgmTitle", (0, 220), (800, 100), [label("Music volume", 52)]),
+        obj("slider3", (0, 40), (700, 80), [{"type": "Slider", "value": 0.6, "onChange": "BgmManager.click_slider"}]),
+        text_button("BgmClose", "Close", "BgmManager.CloseBgmWindow", (0, -200), (360, 110)),
+    ])
+
+
+def music(name, clip, volume):
+    return obj(name, (0, 0), (10, 10), [{"type": "SoundPlayer", "clip": clip, "loop": True, "volume": volume}])
+
+
+def bgm_manager():
+    return obj("Bgm", (0, 0), (10, 10), [{"type": "BgmManager", "BgmWindow": "BgmWindow", "player": "BgmPlayer",
+                                          "slider3": "slider3"}])
