@@ -169,7 +169,9 @@ void World::runSlides() {
         SceneObject* o = s.object.get();
         if (!o || s.startedInFrame == frame_) continue;
         s.elapsed += dt_;
-        float u = std::min(1.0f, s.elapsed / s.duration);
+        // Frame times add up in floats: a slide of 1 s at 60 frames lands in frame 60, not 61.
+        if (s.elapsed + kTimeSlack >= s.duration) s.elapsed = s.duration;
+        float u = s.elapsed / s.duration;
         o->setLocalX(u >= 1 ? s.to : s.from + (s.to - s.from) * easeOut(u));
     }
     std::erase_if(slides_, [](const Slide& s) {

@@ -29,14 +29,15 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 TestGame::TestGame(std::map<std::string, std::string> scenes, std::string first,
-                   std::map<std::string, std::string> settings)
+                   std::map<std::string, std::string> settings, engine::Runtime::RegisterTypes registerTypes)
     : dir_(freshFolder()) {
     for (auto& [name, text] : scenes) writeFile(dir_ / "assets" / "scenes" / (name + ".json"), text);
     nlohmann::json s = nlohmann::json::object();
     for (auto& [k, v] : settings) s[k] = v;
     writeFile(dir_ / "assets" / "settings.json", s.dump());
     engine::RuntimeOptions options{dir_ / "assets", dir_ / "prefs", first, false};
-    runtime_ = std::make_unique<engine::Runtime>(platform_, options, game::registerGameTypes);
+    if (!registerTypes) registerTypes = game::registerGameTypes;
+    runtime_ = std::make_unique<engine::Runtime>(platform_, options, registerTypes);
 }
 
 TestGame::~TestGame() {

@@ -2,6 +2,7 @@
 // A small game for unit tests: scenes given as JSON text, the real registry of game types, the
 // headless platform and a preference store in a fresh temporary folder.
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -16,8 +17,15 @@ namespace testing_support {
 class TestGame {
 public:
     // `scenes` maps a scene name to its JSON text; `first` is loaded by start().
+    // `registerTypes` defaults to every type of the game.
+    using Scenes = std::initializer_list<std::pair<const std::string, std::string>>;
+    explicit TestGame(Scenes scenes, std::string first = "main", std::map<std::string, std::string> settings = {},
+                      engine::Runtime::RegisterTypes registerTypes = {})
+        : TestGame(std::map<std::string, std::string>(scenes), std::move(first), std::move(settings),
+                   std::move(registerTypes)) {}
     explicit TestGame(std::map<std::string, std::string> scenes, std::string first = "main",
-                      std::map<std::string, std::string> settings = {});
+                      std::map<std::string, std::string> settings = {},
+                      engine::Runtime::RegisterTypes registerTypes = {});
     ~TestGame();
 
     void start() { runtime_->start(); }
