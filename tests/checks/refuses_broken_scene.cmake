@@ -1,0 +1,23 @@
+# A scene with an unknown operation is refused at start: the message names the file, the object and
+# the word, the program exits non-zero and nothing of the game runs.
+set(dir ${WORK}/broken-assets)
+file(REMOVE_RECURSE ${dir})
+file(COPY ${ASSETS}/ DESTINATION ${dir})
+file(READ ${dir}/scenes/title.json text)
+string(REPLACE "MovesTitle.NewScene" "MovesTitle.NewScen" text "${text}")
+file(WRITE ${dir}/scenes/title.json "${text}")
+execute_process(COMMAND ${GAME} --headless --script ${FIXTURES}/start_only.script --assets ${dir} --prefs ${WORK}/broken-prefs
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "a broken scene was accepted:\n${out}${err}")
+endif()
+foreach(word "title.json" "NewGameButton" "NewScen")
+  string(FIND "${out}${err}" "${word}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the refusal does not name ${word}:\n${out}${err}")
+  endif()
+endforeach()
+string(FIND "${out}" "1 passed" passed)
+if(NOT passed EQUAL -1)
+  message(FATAL_ERROR "the game ran although a scene was broken:\n${out}")
+endif()
