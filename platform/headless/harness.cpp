@@ -161,9 +161,17 @@ int Harness::run(std::ostream& out, std::ostream& err) {
     for (const ScriptLine& line : lines) {
         bool isExpectation = false;
         Outcome o;
+        bool needsGame = !(line.words[0] == "set" || line.words[0] == "pref" || line.words[0] == "forget");
+        if (needsGame && !runtime_->started()) {
+            // A game that cannot start (a broken scene) ends the script here.
+            if (Outcome failure = ensureStarted()) {
+                err << "ERROR line " << line.number << ": " << line.text << ": " << *failure << "\n";
+                commandFailed = true;
+                break;
+            }
+        }
         if (line.words[0] == "expect") {
-            o = ensureStarted();
-            if (!o) o = expect(line, isExpectation);
+            o = expect(line, isExpectation);
         } else {
             o = command(line);
         }
