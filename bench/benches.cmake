@@ -1,2 +1,6 @@
 escape_bench(bench_prefs bench_prefs.cpp)
 target_link_libraries(bench_prefs PRIVATE engine_services)
+escape_bench(bench_room bench_room.cpp)
+target_link_libraries(bench_room PRIVATE game engine_headless)
+target_compile_definitions(bench_room PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
+add_dependencies(bench_room game_assets)
