@@ -9,6 +9,7 @@
 #include "platform/core/builtin.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scene_object.h"
+#include "platform/headless/headless_ads.h"
 
 namespace engine {
 namespace {
@@ -67,13 +68,16 @@ Harness::Harness(HarnessOptions options, Runtime::RegisterTypes registerTypes, G
       probe_(std::move(probe)),
       screenshot_(std::move(screenshot)) {
     platform_.setTrace(options_.trace);
+    ads_ = AdScript::install(*this);
 }
 
 Harness::~Harness() = default;
 
 void Harness::frame(const FrameInput& input) {
     if (platform_.quit) return;  // the application has ended: nothing runs any more
-    runtime_->frame(input);
+    FrameInput in = input;
+    AdScript::beforeFrame(*this, in);
+    runtime_->frame(in);
 }
 
 Harness::Outcome Harness::ensureStarted() {
@@ -563,9 +567,10 @@ void Harness::dump(std::ostream& out) {
         float x = items->localPosition().x;
         out << "page " << (x == -2500 ? std::string("closed") : num(x / 2500)) << "\n";
     }
-    out << "active:";
+    // Objects in view only: the room holds hundreds that are active but off screen.
+    out << "active in view:";
     world.forEachObject([&](SceneObject& o) {
-        if (o.activeInHierarchy() && !o.removing()) out << " " << o.name();
+        if (o.activeInHierarchy() && !o.removing() && visibleOnCanvas(o)) out << " " << o.name();
     });
     out << "\n";
 }
