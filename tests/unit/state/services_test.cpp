@@ -118,6 +118,26 @@ TEST(Services, PlaySEPlaysClipNAndNothingWhenSwitchedOff) {
     EXPECT_EQ(g.platform().logs.back(), "AudioManager: no clip for sound effect 7");
 }
 
+TEST(Services, SceneChosenEffectsAndTheSecondMusicPlayer) {
+    TestGame g({{"main", R"({"objects": [
+      {"name": "Sound", "components": [{"type": "SoundPlayer", "loop": false},
+                                       {"type": "AudioManager", "effectPlayer": "Sound", "clip": ["a", "b", "c", "d"]}]},
+      {"name": "Go", "components": [{"type": "Se_go", "noSE": 3}, {"type": "Se_go2", "noSE": 1}]},
+      {"name": "Water", "components": [{"type": "SoundPlayer", "clip": "water"}, {"type": "SEmizu", "Taki_BGM": "Water"}]}
+    ]})"}});
+    g.start();
+    g.frame();
+    g.call("Se_go.Sego");
+    g.call("Se_go2.Sego2");
+    EXPECT_EQ(g.platform().sounds, (std::vector<int>{3, 1}));
+    auto& water = g.component<game::SEmizu>();
+    EXPECT_FALSE(water.musicPlayer()->playing()) << "nothing plays when it starts";
+    g.call("SEmizu.BgmPlay");
+    EXPECT_TRUE(water.musicPlayer()->playing());
+    g.call("SEmizu.BgmStop");
+    EXPECT_FALSE(water.musicPlayer()->playing());
+}
+
 TEST(SaveData, TheProgressRecordIsExactlyFlag000ToFlag255) {
     TestGame g({{"main", kFirst}});
     g.start();
