@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class HeadlessAds;
+
 struct HarnessOptions {
     std::filesystem::path script;
     std::filesystem::path prefs;
@@ -44,6 +46,7 @@ public:
     // Hooks for the ad networks' part of the script language.
     HeadlessPlatform& platform() { return platform_; }
     Runtime& runtime() { return *runtime_; }
+    HeadlessAds& ads() { return *ads_; }
 
     // Results of one command: a failure reason, or nothing when it ran.
     using Outcome = std::optional<std::string>;
@@ -67,12 +70,17 @@ private:
     GameProbe probe_;
     ScreenshotFn screenshot_;
     HeadlessPlatform platform_;
+    std::unique_ptr<HeadlessAds> ads_;
     std::unique_ptr<Runtime> runtime_;
     std::ostream* out_ = nullptr;
 };
 
 // The part of the script language that speaks of ads; it answers for the ad networks of the build.
 struct AdScript {
+    // The ad networks of the run, set on the harness's platform.
+    static std::unique_ptr<HeadlessAds> install(Harness& h);
+    // Adds to a frame's input what the ad networks cause (a video takes the app to the background).
+    static void beforeFrame(Harness& h, FrameInput& input);
     // `set admob|maio|video2 VALUE`.
     static Harness::Outcome set(Harness& h, const std::string& what, const std::string& value);
     // `ad close`.

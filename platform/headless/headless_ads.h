@@ -71,9 +71,9 @@ public:
     int takeBannerShows(BannerPosition position);
     void forgetBannerShows();
 
-    // The full-screen ad on screen, 0 for none.
-    AdId showing() const { return showing_; }
-    // The player closes the ad on screen: its closed event runs. False when none is on screen.
+    // The full-screen ads on screen, the one on top last. A second one shown over the first stacks.
+    const std::vector<AdId>& onScreen() const { return onScreen_; }
+    // The player closes the ad on top: its closed event runs. False when none is on screen.
     bool closeShowing();
 
     // "maio" or "video2": the network whose video was shown last; empty before the first.
@@ -89,7 +89,7 @@ private:
     std::vector<Request> requests_;
     AdId currentTop_ = 0, currentBottom_ = 0;
     int topShows_ = 0, bottomShows_ = 0;
-    AdId showing_ = 0;
+    std::vector<AdId> onScreen_;
     std::string lastVideo_;
     std::string maioMediaId_;
     bool maioStarted_ = false;

@@ -93,19 +93,16 @@ bool DesktopAds::fullScreenLoaded(AdId ad) {
 
 void DesktopAds::showFullScreen(AdId ad) {
     auto it = fullScreens_.find(ad);
-    if (it == fullScreens_.end() || !it->second.loaded || showing_) return;
+    if (it == fullScreens_.end() || !it->second.loaded) return;
     // A full-screen ad is seen once; the game requests a new one for the next time.
     it->second.loaded = false;
     it->second.loadAsked = false;
-    showing_ = ad;
+    onScreen_.push_back(ad);
     dirty_ = true;
 }
 
 void DesktopAds::destroyFullScreen(AdId ad) {
-    if (showing_ == ad) {
-        showing_ = 0;
-        dirty_ = true;
-    }
+    if (std::erase(onScreen_, ad)) dirty_ = true;
     fullScreens_.erase(ad);
 }
 
@@ -137,7 +134,7 @@ void DesktopAds::appendDrawItems(DrawList& list) {
         list.items.push_back(box(strip, kBannerTint));
         list.items.push_back(text(strip, "Escape Room Studio \u2014 more games", 44, kInk));
     }
-    if (showing_) {
+    if (!onScreen_.empty()) {
         list.items.push_back(box(kCanvasRect, kScrim));
         list.items.push_back(box(Rect{0, 0, 900, 1300}, kCardTint));
         list.items.push_back(text(Rect{0, 200, 800, 120}, "Escape Room Studio", 72, kInk));
@@ -155,10 +152,10 @@ void DesktopAds::appendDrawItems(DrawList& list) {
 
 bool DesktopAds::tap(Vec2 p) {
     if (videoRunning_) return true;
-    if (showing_) {
+    if (!onScreen_.empty()) {
         if (kCloseButton.contains(p)) {
-            auto it = fullScreens_.find(showing_);
-            showing_ = 0;
+            auto it = fullScreens_.find(onScreen_.back());
+            onScreen_.pop_back();
             dirty_ = true;
             // The handler may destroy this very ad and request the next one: call a copy.
             if (it != fullScreens_.end() && it->second.closed) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/geometry.h"
@@ -79,7 +80,7 @@ private:
     bool fill_, maioReady_, video2Ready_;
     std::map<AdId, Banner> banners_;
     std::map<AdId, FullScreen> fullScreens_;
-    AdId showing_ = 0;          // the full-screen ad on screen, 0 for none
+    std::vector<AdId> onScreen_;  // full-screen ads on screen, the one on top last
     bool videoRunning_ = false;
     bool videoClockStarted_ = false;
     double videoEnds_ = 0;

@@ -1,13 +1,62 @@
-"""Writes the small scenes around the room: splash, consent placeholder, title and both endings."""
+"""Writes the small scenes around the room: splash, consent, title and both endings."""
 from scene import obj, picture, label, button, text_button, write, volume_window, music, bgm_manager
 
 PAPER = (0.96, 0.94, 0.90, 1)
 SLATE = (0.17, 0.23, 0.29, 1)
 WHITE = (1, 1, 1, 1)
+SCRIM = (0.05, 0.06, 0.08, 0.85)
+
+# Google's published sample ad units: they never serve real ads.
+BANNER_UNITS = {"Android_Banner": "ca-app-pub-3940256099942544/6300978111",
+                "ios_Banner": "ca-app-pub-3940256099942544/2934735716"}
 
 
 def background(tint):
     return obj("Background", (0, 0), (1080, 1920), [picture("plain_white", tint, taps=False)])
+
+
+def localized(ja, ko, ja_size=0, ko_size=0):
+    """The label on the same object reads `ja` on Japanese devices and `ko` on Korean ones."""
+    return {"type": "TextLocalizer", "JapaneseText": ja, "JapaneseFontSize": ja_size,
+            "koreanText": ko, "koreanFontSize": ko_size}
+
+
+def text_label(name, pos, size, text, font, ja, ko, color=SLATE):
+    return obj(name, pos, size, [label(text, font, color), localized(ja, ko)])
+
+
+def local_button(name, text, op, pos, ja, ko, size=(420, 120), font=44, target=None):
+    b = text_button(name, text, op, pos, size, font, target)
+    b["components"].append(localized(ja, ko))
+    return b
+
+
+def banners():
+    """The top and bottom banner of the scene."""
+    return [
+        obj("BannerTop", components=[dict({"type": "AdmobHeader"}, **BANNER_UNITS)]),
+        obj("BannerBottom", components=[dict({"type": "AdmobFooter"}, **BANNER_UNITS)]),
+    ]
+
+
+def cover(name, text, ja, ko, active=False):
+    """A full-screen cover that takes every tap while it is shown."""
+    return obj(name, (0, 0), (1080, 1920), [picture("plain_white", SCRIM)], active=active, children=[
+        text_label(name + "Text", (0, 0), (900, 120), text, 56, ja, ko, PAPER),
+    ])
+
+
+def quit_dialog():
+    """The quit dialog of the Android back key; it rests outside the view until the key opens it."""
+    return [
+        obj("QuitPanel", (4500, 0), (900, 560), [picture("window_plain")], children=[
+            text_label("QuitQuestion", (0, 130), (800, 100), "Quit the game?", 56,
+                       "ゲームを終了しますか？", "게임을 종료할까요?"),
+            local_button("QuitYes", "Yes", "Daiarogu.PushYes", (-200, -110), "はい", "예", (320, 120)),
+            local_button("QuitNo", "No", "Daiarogu.PushNo", (200, -110), "いいえ", "아니요", (320, 120)),
+        ]),
+        obj("QuitDialog", components=[{"type": "Daiarogu", "end1": "QuitPanel"}]),
+    ]
 
 
 services = [
@@ -25,11 +74,57 @@ write("splash.json", comment="The program's first scene: the four services that 
     obj("Logo", (0, 80), (900, 200), [label("Escape Room Studio", 72, PAPER)]),
     obj("Tagline", (0, -60), (900, 100), [label("presents", 40, PAPER)]),
     obj("Splash", components=[{"type": "splashMove"}]),
+    obj("Device", components=[{"type": "SysInfo"}]),
 ])
 
-write("gdpr.json", comment="The consent scene.", objects=[
+# The consent scene: no ad component may live here, since no ad may be requested before consent.
+write("gdpr.json", comment="The consent scene: country, then consent for the listed countries.", objects=[
     background(PAPER),
-    obj("ConsentTitle", (0, 300), (1000, 120), [label("Where do you play from?", 56)]),
+    text_label("ConsentTitle", (0, 560), (1000, 120), "Where do you play from?", 56,
+               "どの国からプレイしていますか？", "어느 나라에서 플레이하나요?"),
+    text_label("ConsentHint", (0, 460), (1000, 80), "Choose your country and confirm.", 36,
+               "国を選んで決定してください。", "나라를 고르고 확인을 누르세요."),
+    obj("FlagImage", (0, 220), (320, 240), [picture("flag_ad", taps=False)]),
+    obj("CountryName", (0, 50), (1000, 80), [label("", 40)]),
+    obj("CountryList", (0, -100), (800, 120), [picture("button_plain"),
+                                               {"type": "Dropdown", "caption": "KUNI"}], children=[
+        obj("KUNI", (0, 0), (760, 100), [label("", 44)]),
+    ]),
+    local_button("SelectButton", "OK", "gdprSystem.Selectbutton", (0, -300), "決定", "확인", (360, 120)),
+    local_button("PrivacyButton", "Privacy policy", "gdprSystem.PrivacyPolicyPUSH", (0, -760), "プライバシーポリシー",
+                 "개인정보 처리방침", (560, 100), 36),
+    obj("GDAD", (0, 0), (1080, 1920), [picture("plain_white", SCRIM)], active=False, children=[
+        obj("ConsentPanel", (0, 0), (960, 1000), [picture("window_plain")], children=[
+            text_label("ConsentHeading", (0, 380), (880, 100), "Ads in this game", 56,
+                       "広告について", "광고 안내"),
+            text_label("ConsentLine1", (0, 240), (880, 70), "This game is free and shows ads.", 38,
+                       "このゲームは無料で、広告が表示されます。", "이 게임은 무료이며 광고가 표시됩니다."),
+            text_label("ConsentLine2", (0, 170), (880, 70), "With your agreement they are shown", 38,
+                       "同意いただくと、個人情報を使わない", "동의하시면 개인 정보를 사용하지 않는"),
+            text_label("ConsentLine3", (0, 100), (880, 70), "without using your personal data.", 38,
+                       "広告だけが表示されます。", "광고만 표시됩니다."),
+            local_button("ConsentYes", "Agree", "gdprSystem.YesButton", (0, -80), "同意する", "동의합니다", (480, 120)),
+            local_button("ConsentNo", "Do not agree", "gdprSystem.NoButton", (0, -230), "同意しない", "동의하지 않습니다",
+                         (480, 120)),
+            local_button("ConsentPolicy", "Privacy policy", "gdprSystem.PrivacyPolicyPUSH", (0, -390),
+                         "プライバシーポリシー", "개인정보 처리방침", (520, 100), 36),
+        ]),
+    ]),
+    obj("APPEND", (0, 0), (1080, 1920), [picture("plain_white", SCRIM)], active=False, children=[
+        obj("QuitAppPanel", (0, 0), (900, 620), [picture("window_plain")], children=[
+            text_label("QuitAppLine1", (0, 180), (820, 80), "The game needs your agreement.", 40,
+                       "遊ぶには同意が必要です。", "게임을 하려면 동의가 필요합니다."),
+            text_label("QuitAppLine2", (0, 100), (820, 80), "Quit the app?", 48,
+                       "アプリを終了しますか？", "앱을 종료할까요?"),
+            local_button("AppYesButton", "Quit", "gdprSystem.AppYes", (-200, -120), "終了する", "종료", (340, 120)),
+            local_button("AppNoButton", "Back", "gdprSystem.AppNo", (200, -120), "戻る", "돌아가기", (340, 120)),
+        ]),
+    ]),
+    cover("TANK", "Loading…", "読み込み中…", "로딩 중…"),
+    obj("CountryChooser", components=[{"type": "Example", "Flag": "FlagImage", "CountryName": "CountryName",
+                                       "CountryList": "CountryList"}]),
+    obj("Consent", components=[{"type": "gdprSystem", "KUNI": "KUNI", "TANK": "TANK", "APPEND": "APPEND",
+                                "GDAD": "GDAD"}]),
 ])
 
 write("title.json", objects=[
@@ -41,11 +136,18 @@ write("title.json", objects=[
     text_button("MusicButton", "Music", "BgmManager.OpenBgmWindow", (0, -220)),
     text_button("PrivacyButton", "Privacy policy", "MovesTitle.PrivacyPolicyPUSH", (0, -600), (480, 100), 36),
     obj("NetworkWindow", (0, -760), (900, 120), [picture("window_plain"), label("No network connection", 40)]),
-    obj("NowLoding1", (380, -860), (200, 80), [label("Loading…", 32)]),
+    # The loading cover: a small corner sign with a turning icon; the opening ad's close hides it.
+    obj("NowLoding1", (380, -860), (200, 80), [label("Loading…", 32)], children=[
+        obj("LoadingIcon", (-140, 0), (64, 64), [picture("loading_icon", taps=False), {"type": "load_icon"}]),
+    ]),
     obj("Title", components=[{"type": "MovesTitle", "NetworkWindow": "NetworkWindow", "NowLoding1": "NowLoding1"}]),
     music("BgmPlayer", "title", 0.6),
     bgm_manager(),
     volume_window(),
+] + quit_dialog() + banners() + [
+    cover("Load1", "Loading…", "読み込み中…", "로딩 중…"),
+    obj("OpeningAd", components=[{"type": "AdmobOP", "nowload": "NowLoding1"}]),
+    obj("ReturnAd", components=[{"type": "AdmobBG", "Load1": "Load1"}]),
 ])
 
 
@@ -62,7 +164,7 @@ def ending(n, heading, line, clip):
         obj("EndSound", components=[{"type": "SoundPlayer", "clip": clip, "loop": True, "volume": 0.7},
                                     {"type": "EndSystem"}]),
         obj("Cover1", (0, 0), (1080, 1920), [picture("plain_white", SLATE), label("The End", 96, PAPER)]),
-    ])
+    ] + banners())
 
 
 ending(1, "You escaped!", "The study door swings open.", "ending1")

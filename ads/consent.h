@@ -1,0 +1,63 @@
+#pragma once
+// The consent scene: the player picks a country from a drop-down of all countries with their flags
+// and confirms it. Players from a fixed list of countries are asked for consent to ads; the answer
+// is stored when the scene leaves for the title, and nothing is stored before that.
+#include <array>
+#include <string_view>
+
+#include "platform/core/builtin.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace game {
+
+// Fills the drop-down with every country (option index = country index) and shows the chosen
+// country's flag and its name with its code.
+class Example : public engine::Component {
+public:
+    void start() override;
+    void OnCountriesListChange(int flagIndex);
+
+    engine::Ref<engine::Picture> Flag;
+    engine::Ref<engine::Label> CountryName;
+    engine::Ref<engine::Dropdown> CountryList;
+};
+
+class gdprSystem : public engine::Component {
+public:
+    void Selectbutton();
+    void YesButton();
+    void NoButton();
+    void AppYes();
+    void AppNo();
+    void PrivacyPolicyPUSH();
+    void Save();
+
+    engine::Ref<engine::Label> KUNI;
+    engine::ObjRef TANK;
+    engine::ObjRef APPEND;
+    engine::ObjRef GDAD;
+
+    // The countries whose players are asked, in the order they are compared. Each name is the
+    // drop-down's text for that country, leading space included.
+    struct ListedCountry {
+        std::string_view code;
+        std::string_view name;
+    };
+    static constexpr std::array<ListedCountry, 31> kListedCountries{{
+        {"IS", " Iceland"},      {"IE", " Ireland"},   {"GB", " United Kingdom of Great Britain"},
+        {"IT", " Italy"},        {"EE", " Estonia"},   {"AT", " Austria"},
+        {"NL", " Netherlands"},  {"CY", " Cyprus"},    {"GR", " Greece"},
+        {"HR", " Croatia"},      {"SE", " Sweden"},    {"ES", " Spain"},
+        {"SK", " Slovakia"},     {"SI", " Slovenia"},  {"DO", " Dominican Republic"},
+        {"DK", " Denmark"},      {"DE", " Germany"},   {"NO", " Norway"},
+        {"HU", " Hungary"},      {"FI", " Finland"},   {"FR", " France"},
+        {"BG", " Bulgaria"},     {"BE", " Belgium"},   {"PL", " Poland"},
+        {"PT", " Portugal"},     {"MT", " Malta"},     {"LV", " Latvia"},
+        {"LT", " Lithuania"},    {"LI", " Liechtenstein"}, {"RO", " Romania"},
+        {"LU", " Luxembourg"},
+    }};
+    static bool listed(std::string_view name);
+};
+
+}  // namespace game

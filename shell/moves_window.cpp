@@ -1,0 +1,78 @@
+#include "shell/moves_window.h"
+
+#include "ads/banners.h"
+#include "platform/core/platform.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "scenes/scene_controllers.h"
+#include "shell/audio_manager.h"
+#include "state/flag_manager.h"
+#include "state/flags.h"
+#include "state/save_data.h"
+
+namespace game {
+namespace {
+
+constexpr int kWindowSound = 8;
+constexpr int kSavedSound = 0;
+constexpr float kBannerRepeat = 7;
+
+}  // namespace
+
+const std::array<MovesWindow::WindowMove, 9> MovesWindow::kWindowMoves{{
+    {.operation = "OpenHowtoplay", .window = &MovesWindow::Howto, .x = 0, .seconds = 1, .setsFlag = -1, .hidesSaved = false},
+    {.operation = "CloseHowtoplay", .window = &MovesWindow::Howto, .x = -3000, .seconds = 3,
+     .setsFlag = flags::HowToPlaySeen, .hidesSaved = false},
+    {.operation = "CloseStory", .window = &MovesWindow::storywindow, .x = -7500, .seconds = 0,
+     .setsFlag = flags::StorySeen, .hidesSaved = false},
+    {.operation = "MenuOpen", .window = &MovesWindow::Mneuwindow, .x = 0, .seconds = 1, .setsFlag = -1, .hidesSaved = false},
+    {.operation = "MenuClose", .window = &MovesWindow::Mneuwindow, .x = 3000, .seconds = 3, .setsFlag = -1, .hidesSaved = true},
+    {.operation = "SNSOpen", .window = &MovesWindow::SNSwindow, .x = 0, .seconds = 1, .setsFlag = -1, .hidesSaved = false},
+    {.operation = "SNSClose", .window = &MovesWindow::SNSwindow, .x = -6500, .seconds = 3, .setsFlag = -1, .hidesSaved = true},
+    {.operation = "HintOpen", .window = &MovesWindow::HINTwindow, .x = 0, .seconds = 1, .setsFlag = -1, .hidesSaved = false},
+    {.operation = "HintClose", .window = &MovesWindow::HINTwindow, .x = -9000, .seconds = 3, .setsFlag = -1, .hidesSaved = false},
+}};
+
+void MovesWindow::moveWindow(const WindowMove& move) {
+    if (move.setsFlag >= 0) setFlag(move.setsFlag);
+    playSE(kWindowSound);
+    if (move.hidesSaved && seikou) seikou->setActive(false);
+    if (engine::SceneObject* window = (this->*move.window).get()) world().slideTo(*window, move.x, move.seconds);
+}
+
+void MovesWindow::start() {
+    if (NetworkWindow) NetworkWindow->setActive(false);
+    if (seikou) seikou->setActive(false);
+    if (!flagSet(flags::HowToPlaySeen) && Howto) world().slideTo(*Howto, 0, 1);
+    if (!flagSet(flags::StorySeen) && storywindow) world().slideTo(*storywindow, 0, 0);
+}
+
+void MovesWindow::update() {
+    bool reachable = world().platform().networkReachable();
+    if (NetworkWindow) NetworkWindow->setActive(!reachable);
+    setFlag(flags::NoNetwork, !reachable);
+    if (!reachable) ADshow();
+}
+
+void MovesWindow::ADshow() {
+    Timeleft -= world().frameDelta();
+    if (Timeleft <= 0) {
+        Timeleft = kBannerRepeat;
+        showTopBanner();
+    }
+}
+
+void MovesWindow::Save() {
+    writeProgressRecord();
+    playSE(kSavedSound);
+    if (seikou) seikou->setActive(true);
+}
+
+void MovesWindow::OnBBSgoto() { openSetting("forum"); }
+void MovesWindow::FollowTwitter() { openSetting("twitter"); }
+void MovesWindow::FollowFacebook() { openSetting("facebook"); }
+void MovesWindow::FollowYouTube() { openSetting("youtube"); }
+void MovesWindow::GamesApp() { openSetting("store_maker"); }
+void MovesWindow::HintYoutube() { openSetting("hint_video"); }
+
+}  // namespace game
