@@ -3,18 +3,28 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "room/rule.h"
 
 namespace game {
 
-// The room script: the view operations STAGE001..STAGE120 and the room's save.
+// The room script: the view operations STAGE001..STAGE120, the movement, pick-up and use rules
+// (tables in movement_rules.h, pickup_rules.h, use_rules.h), the item-page operations, the two
+// endings and the room's save.
 class Moves : public engine::Component {
 public:
     void showView(int view);
+    void showPage(int k);
+    void runRule(const rules::Rule& rule);
+    void GameEnding1();
+    void GameEnding2();
     void Save();
 
     engine::ObjRef PanelRooms;
     engine::ObjRef PanelItems;
     std::array<engine::ObjRef, 10> Waku;  // Waku1..Waku10, the slots' selection frames
+
+private:
+    void endGame(const char* scene);
 };
 
 }  // namespace game

@@ -59,9 +59,15 @@ SLOT = 190
 slots = []
 for n in range(1, 11):
     row, col = divmod(n - 1, 5)
+    # Tapping the slot selects or deselects item n; the icon shows while the item is held and not
+    # used up, and carries the control that opens the selected item's first page.
+    icon = obj("SlotIcon%02d" % n, (0, 0), (150, 150), [picture("room_item%02d" % n, taps=False)], active=False,
+               children=[obj("Open%02d" % n, (58, 58), (64, 64),
+                             [picture("room_look"), button("MoveAboutItems.OpenItem%d" % n)])])
     slots.append(obj("Slot%02d" % n, ((col - 2) * (SLOT + 12), -row * (SLOT + 12)), (SLOT, SLOT),
-                     [picture("plain_white", (0.27, 0.33, 0.40, 1))],
-                     children=[obj("Waku%d" % n, (0, 0), (SLOT, SLOT), [picture("slot_frame", taps=False)], active=False)]))
+                     [picture("plain_white", (0.27, 0.33, 0.40, 1)), button("ItemWaku.ITEM%02dwaku" % n)],
+                     children=[icon,
+                               obj("Waku%d" % n, (0, 0), (SLOT, SLOT), [picture("slot_frame", taps=False)], active=False)]))
 
 write("room1/inventory.json", [
     obj("InventoryBar", (0, -560), (1040, 2 * SLOT + 12), children=slots),
@@ -76,10 +82,13 @@ write("room1/shell.json", [
     volume_window(),
 ], comment="Music and its volume window.")
 
-moves = {"type": "Moves", "PanelRooms": "PanelRooms", "PanelItems": "PanelItems"}
-moves.update({"Waku%d" % n: "Waku%d" % n for n in range(1, 11)})
+frames = {"Waku%d" % n: "Waku%d" % n for n in range(1, 11)}
+moves = {"type": "Moves", "PanelRooms": "PanelRooms", "PanelItems": "PanelItems", **frames}
+item_waku = {"type": "ItemWaku", **frames, "PanelItems": "PanelItems"}
+icons = {"type": "IconShowDel", **{"Item%d" % n: "SlotIcon%02d" % n for n in range(1, 11)}}
+item_pages = {"type": "MoveAboutItems", "PanelItems": "PanelItems"}
 write("room1.json", [
     obj("Background", (0, 0), (1080, 1920), [picture("plain_white", (0.12, 0.15, 0.19, 1), taps=False)]),
-    obj("RoomScript", components=[moves]),
+    obj("RoomScript", components=[moves, item_waku, icons, item_pages]),
 ], include=["room1/views.json", "room1/items.json", "room1/inventory.json", "room1/shell.json",
                   "room1/gameplay.json", "room1/windows.json"])

@@ -1,0 +1,44 @@
+#include "inventory/visibility.h"
+
+#include "platform/core/scene_object.h"
+#include "state/flag_manager.h"
+
+namespace game {
+namespace {
+
+void hide(const engine::ObjRef& o) {
+    if (o) o->setActive(false);
+}
+
+}  // namespace
+
+void IconShowDel::update() {
+    for (int n = 1; n <= 10; ++n) showIcon(n);
+}
+
+void IconShowDel::showIcon(int item) {
+    bool shown = flagSet(flags::hasItem(item)) && !flagSet(flags::usedUp(item));
+    if (const engine::ObjRef& icon = Item[static_cast<std::size_t>(item - 1)]) icon->setActive(shown);
+}
+
+void ItemIcon::update() {
+    for (std::size_t i = 0; i < kPagePictureRules.size(); ++i) apply(i);
+}
+
+void ItemIcon::apply(std::size_t rule) {
+    const PagePictureRule& r = kPagePictureRules[rule];
+    if (r.hiddenOnce != kNever && flagSet(r.hiddenOnce)) hide(Icon[rule]);
+}
+
+void ImageDel::update() {
+    for (std::size_t i = 0; i < kRoomPictureRules.size(); ++i) apply(i);
+}
+
+void ImageDel::apply(std::size_t rule) {
+    const RoomPictureRule& r = kRoomPictureRules[rule];
+    if (!flagSet(r.flag)) return;
+    for (int n : r.kesi)
+        if (n != 0) hide(Kesi[static_cast<std::size_t>(n - 1)]);
+}
+
+}  // namespace game

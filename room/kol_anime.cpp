@@ -1,0 +1,26 @@
+#include "room/kol_anime.h"
+
+#include "platform/core/scene_object.h"
+#include "scenes/views.h"
+#include "state/flag_manager.h"
+
+namespace game {
+
+void PictureSequence::Anime1() {
+    if (!flagSet(spec_.pendingFlag)) return;
+    for (const SequenceStep& step : spec_.steps) callLater(step.op, step.delay);
+}
+
+void PictureSequence::runStep(std::size_t i) {
+    const SequenceStep& step = spec_.steps[i];
+    if (step.hidesBed == 0) {
+        showFinalView();
+        clearFlag(spec_.pendingFlag);
+        return;
+    }
+    if (const engine::ObjRef& o = bed[static_cast<std::size_t>(step.hidesBed - 1)]) o->setActive(false);
+}
+
+void PictureSequence::showFinalView() { showView(PanelRooms, spec_.finalView); }
+
+}  // namespace game

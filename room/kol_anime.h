@@ -1,0 +1,85 @@
+#pragma once
+// The two timed picture sequences that follow the two two-item puzzles. Anime1 schedules every step
+// of the timetable at once (each delay counted from the call), but only while the sequence's flag
+// is set; a step hides one of the `bed` objects, and the last step shows the final view and clears
+// the flag.
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "state/flags.h"
+
+namespace game {
+
+struct SequenceStep {
+    std::string_view op;
+    float delay;    // seconds after Anime1
+    int hidesBed;   // bed1.. hidden by this step; 0 for the last step
+};
+
+struct SequenceSpec {
+    int pendingFlag;
+    int finalView;
+    int beds;
+    std::span<const SequenceStep> steps;
+};
+
+inline constexpr std::array<SequenceStep, 12> kSequenceOneSteps{{
+    {"mo1", 1, 1}, {"mo2", 2, 2}, {"mo3", 3, 3}, {"mo4", 4, 4}, {"mo5", 5, 5}, {"mo6", 6, 6},
+    {"mo7", 7, 7}, {"mo8", 11, 8}, {"mo9", 12, 9}, {"mo10", 13, 10}, {"mo11", 14, 11}, {"mo12", 16, 0},
+}};
+
+inline constexpr std::array<SequenceStep, 8> kSequenceTwoSteps{{
+    {"mo1", 0.5f, 1}, {"mo2", 1.0f, 2}, {"mo3", 1.5f, 3}, {"mo4", 2.0f, 4},
+    {"mo5", 2.5f, 5}, {"mo6", 3.0f, 6}, {"mo7", 3.5f, 7}, {"mo8", 4.5f, 0},
+}};
+
+inline constexpr SequenceSpec kSequenceOne{flags::SequenceOnePending, 65, 11, kSequenceOneSteps};
+inline constexpr SequenceSpec kSequenceTwo{flags::SequenceTwoPending, 74, 7, kSequenceTwoSteps};
+
+constexpr bool validSequence(const SequenceSpec& s) {
+    if (s.steps.size() != static_cast<std::size_t>(s.beds) + 1) return false;
+    for (std::size_t i = 0; i < s.steps.size(); ++i) {
+        bool last = i + 1 == s.steps.size();
+        if (s.steps[i].hidesBed != (last ? 0 : static_cast<int>(i) + 1)) return false;
+        if (i > 0 && !(s.steps[i].delay > s.steps[i - 1].delay)) return false;
+    }
+    return s.finalView >= 1 && s.finalView <= 120;
+}
+static_assert(validSequence(kSequenceOne) && validSequence(kSequenceTwo));
+
+class PictureSequence : public engine::Component {
+public:
+    void Anime1();
+    // Step i of the timetable (from 0), as its delayed call "mo<i+1>" runs it.
+    void runStep(std::size_t i);
+
+    engine::ObjRef PanelRooms;
+    std::vector<engine::ObjRef> bed;  // bed1.. in order
+
+protected:
+    explicit PictureSequence(const SequenceSpec& spec) : bed(static_cast<std::size_t>(spec.beds)), spec_(spec) {}
+    void showFinalView();
+
+private:
+    const SequenceSpec& spec_;
+};
+
+class KolAnime1 final : public PictureSequence {
+public:
+    static constexpr const SequenceSpec& kSpec = kSequenceOne;
+    KolAnime1() : PictureSequence(kSpec) {}
+    void STAGE065() { showFinalView(); }
+};
+
+class KolAnime2 final : public PictureSequence {
+public:
+    static constexpr const SequenceSpec& kSpec = kSequenceTwo;
+    KolAnime2() : PictureSequence(kSpec) {}
+    void STAGE074() { showFinalView(); }
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+// The movement rules: hot spots whose destination depends on progress. Each row reads like its
+// line in the room's rule sheet: the sound played before any test, then the branches in test order
+// with their effects in order (flag writes, then sounds and the view as listed).
+#include <array>
+
+#include "room/rule.h"
+#include "state/flags.h"
+
+namespace game::rules {
+
+using namespace game::flags;
+
+inline constexpr std::array<Rule, 22> kMovementRules{{
+    {.op = "LRboxdask",
+     .first = sound(5),
+     .branches = {Branch{.when = all(on(SequenceOnePending)), .then = {sound(4), view(36)}},
+                  Branch{.then = {view(30)}}}},
+    {.op = "Idou01kol",
+     .branches = {Branch{.then = {set(View4Reached), sound(9), view(4)}}}},
+    {.op = "Idou02kol",
+     .branches = {Branch{.when = all(on(Item3Applied), on(View4Reached)), .then = {view(4)}},
+                  Branch{.when = all(on(Item3Applied), off(View4Reached)), .then = {view(3)}},
+                  Branch{.when = all(off(Item3Applied), off(View4Reached)), .then = {view(2)}},
+                  Branch{}}},
+    {.op = "Idou03kol",
+     .branches = {Branch{.when = all(on(Box1Open)), .then = {view(25), sound(17)}},
+                  Branch{.then = {sound(14)}}}},
+    {.op = "Idou04kol",
+     .branches = {Branch{.when = all(on(Item3Taken)), .then = {view(39), sound(18)}},
+                  Branch{.then = {view(32)}}}},
+    {.op = "Idou05kol",
+     .branches = {Branch{.when = all(on(Item8Taken)), .then = {view(42), sound(18)}},
+                  Branch{.then = {view(40)}}}},
+    {.op = "Idou06kol",
+     .branches = {Branch{.when = all(on(Item7Applied)), .then = {view(48)}},
+                  Branch{.then = {view(46)}}}},
+    {.op = "Idou07kol",
+     .first = sound(11),
+     .branches = {Branch{.when = all(on(Item9Taken)), .then = {view(50)}},
+                  Branch{.then = {view(49)}}}},
+    {.op = "Idou08kol",
+     .first = sound(16),
+     .branches = {Branch{.when = all(on(Item6Taken)), .then = {view(55)}},
+                  Branch{.then = {view(54)}}}},
+    {.op = "Idou09kol",
+     .branches = {Branch{.when = all(on(Item2Taken)), .then = {view(64)}},
+                  Branch{.then = {view(63)}}}},
+    {.op = "Idou10kol",
+     .branches = {Branch{.when = any(off(Item6Applied), off(Item9AppliedFirst), on(PairOneSolved)),
+                         .then = {sound(23)}},
+                  Branch{.then = {set(PairOneSolved), set(SequenceOnePending), sound(21), sound(22), view(66)}}}},
+    {.op = "Idou11kol",
+     .branches = {Branch{.when = all(on(PairOneSolved)), .then = {view(62)}},
+                  Branch{.when = all(on(Item6Applied)), .then = {view(61)}},
+                  Branch{.then = {view(60)}}}},
+    {.op = "Idou12kol",
+     .first = sound(11),
+     .branches = {Branch{.when = all(on(Item9AppliedFirst)), .then = {view(68)}},
+                  Branch{.then = {view(67)}}}},
+    {.op = "Idou13kol",
+     .first = sound(11),
+     .branches = {Branch{.when = all(on(Item9AppliedSecond)), .then = {view(73)}},
+                  Branch{.then = {view(72)}}}},
+    {.op = "Idou14kol",
+     .branches = {Branch{.when = any(off(Item8Applied), off(Item9AppliedSecond), on(PairTwoSolved)),
+                         .then = {sound(23)}},
+                  Branch{.then = {set(PairTwoSolved), set(SequenceTwoPending), sound(23), sound(24), view(75)}}}},
+    {.op = "Idou15kol",
+     .first = sound(11),
+     .branches = {Branch{.when = all(on(Item9AppliedSecond)), .then = {view(77)}},
+                  Branch{.then = {view(76)}}}},
+    {.op = "Idou16kol",
+     .branches = {Branch{.when = all(on(Item8Applied)), .then = {view(74)}},
+                  Branch{.then = {view(71)}}}},
+    {.op = "Idou17kol",
+     .branches = {Branch{.when = all(on(Item10Applied)), .then = {view(70)}},
+                  Branch{.then = {view(69)}}}},
+    {.op = "Idou18kol",
+     .branches = {Branch{.when = all(on(PairTwoSolved), off(Item4Taken)), .then = {view(57)}},
+                  Branch{.then = {view(58)}}}},
+    {.op = "Idou19kol",
+     .branches = {Branch{.when = all(on(Item5Taken)), .then = {view(82), sound(26)}},
+                  Branch{.then = {view(80)}}}},
+    {.op = "Idou20kol",
+     .branches = {Branch{.when = all(on(Item4Applied), on(Item5Applied), on(Item1Taken)),
+                         .then = {view(87), sound(26)}},
+                  Branch{.when = all(on(Item4Applied), on(Item5Applied), off(Item1Taken)),
+                         .then = {view(86), sound(26)}},
+                  Branch{.when = all(on(Item4Applied), off(Item5Applied), off(Item1Taken)),
+                         .then = {view(85), sound(26)}},
+                  Branch{.when = all(off(Item4Applied), off(Item5Applied), off(Item1Taken)),
+                         .then = {view(84), sound(26)}},
+                  Branch{}}},
+    {.op = "Idou21kol",
+     .branches = {Branch{.when = all(on(Item7Taken)), .then = {view(94), sound(26)}},
+                  Branch{.then = {view(91), sound(26)}}}},
+}};
+
+static_assert(validTable(kMovementRules));
+
+}  // namespace game::rules
