@@ -1,4 +1,4 @@
-// escape-room: the game. With --headless --script FILE it plays a play script without a window.
+// escape-room: the game in a window. With --headless --script FILE it plays a play script without one.
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -9,6 +9,8 @@
 #include "platform/headless/harness.h"
 #include "platform/services/pref_store.h"
 #include "platform/services/runtime.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl_app.h"
 #include "scenes/game_types.h"
 #include "state/flag_manager.h"
 
@@ -60,14 +62,19 @@ int main(int argc, char** argv) {
     std::filesystem::path prefsDir = prefs.empty() ? engine::defaultPrefsDir() : std::filesystem::path(prefs);
 
     if (!headless) {
-        std::cerr << "escape-room: this build has no window yet; play a script with --headless --script FILE\n";
-        return 1;
+        if (!script.empty() || trace) {
+            std::cerr << "--script and --trace need --headless\n";
+            usage(std::cerr);
+            return 2;
+        }
+        return engine::runWindowed(engine::RuntimeOptions{assetDir, prefsDir}, game::registerGameTypes);
     }
     if (script.empty()) {
         std::cerr << "--headless needs --script FILE\n";
         return 2;
     }
     engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>};
-    engine::Harness harness({script, prefsDir, assetDir, trace}, game::registerGameTypes, probe, nullptr);
+    engine::Harness harness({script, prefsDir, assetDir, trace}, game::registerGameTypes, probe,
+                            engine::makeScreenshotFn(assetDir));
     return harness.run(std::cout, std::cerr);
 }

@@ -1,0 +1,340 @@
+#include "platform/sdl/canvas_painter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/core/canvas_overlay.h"
+#include "platform/core/platform.h"
+#include "platform/core/world.h"
+#include "platform/sdl/text_layout.h"
+#include "platform/sdl/widgets.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kTrack{0xC9, 0xCE, 0xD4, 0xFF};
+constexpr SDL_Color kTrackFilled{0x3B, 0x7D, 0xD8, 0xFF};
+constexpr SDL_Color kKnobEdge{0x2B, 0x3A, 0x4A, 0xFF};
+constexpr SDL_Color kKnob{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr SDL_Color kArrow{0x2B, 0x3A, 0x4A, 0xFF};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void tintTexture(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+// Picture names come from scene files: a bare name, never a path.
+bool plainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+SDL_FRect frect(const PixelRect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+void buildFrameList(const World& world, const OpenDropdown* open, DrawList& out) {
+    buildDrawList(world, out);
+    if (open) open->appendItems(out);
+    if (CanvasOverlay* overlay = world.platform().canvasOverlay()) overlay->appendDrawItems(out);
+}
+
+std::filesystem::path findFont(const std::filesystem::path& assets) {
+    std::error_code ec;
+    if (const char* env = std::getenv("ESCAPE_FONT"); env && *env && std::filesystem::is_regular_file(env, ec))
+        return env;
+    const std::array<std::filesystem::path, 4> candidates{
+        assets / "fonts" / "NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+        "/system/fonts/NotoSansCJK-Regular.ttc",
+    };
+    for (const auto& c : candidates)
+        if (std::filesystem::is_regular_file(c, ec)) return c;
+    return {};
+}
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path assets, Log log, Budget budget)
+    : renderer_(renderer),
+      pictureDir_(assets / "pictures"),
+      log_(std::move(log)),
+      pictures_(budget.pictureBytes, budget.idleFrames),
+      texts_(budget.textBytes, budget.idleFrames),
+      fontPath_(findFont(assets)) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) log_(std::string("text cannot be drawn: ") + TTF_GetError());
+}
+
+CanvasPainter::~CanvasPainter() {
+    pictures_.clear();
+    texts_.clear();
+    runtime_.clear();
+    if (font_) TTF_CloseFont(font_);
+}
+
+void CanvasPainter::forgetTextures() {
+    pictures_.clear();
+    texts_.clear();
+    runtime_.clear();
+}
+
+void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    box_ = Letterbox::fit(Vec2{static_cast<float>(w), static_cast<float>(h)});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawItem& item : list.items) {
+        if (!clipTo(item.clip)) continue;
+        switch (item.kind) {
+            case DrawItem::Kind::Picture: drawPicture(item); break;
+            case DrawItem::Kind::Label: drawLabel(item); break;
+            case DrawItem::Kind::Slider: drawSlider(item); break;
+            case DrawItem::Kind::Dropdown: drawDropdown(item); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawOverlay(overlay);
+    pictures_.trim(frame_);
+    texts_.trim(frame_);
+}
+
+bool CanvasPainter::clipTo(const Rect& clip) {
+    PixelBox b = box_.clipBox(clip);
+    if (b.empty()) return false;
+    SDL_Rect r{b.x, b.y, b.w, b.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+    return true;
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
+    if (LoadedPicture* p = pictures_.use(name, frame_)) return p;
+    if (missing_.count(name)) return nullptr;
+    SDL_Surface* loaded = plainName(name) ? IMG_Load((pictureDir_ / (name + ".png")).c_str()) : nullptr;
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!texture) {
+        missing_.insert(name);
+        log_("picture " + name + " cannot be drawn: " + (plainName(name) ? SDL_GetError() : "not a picture name"));
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    LoadedPicture p;
+    p.texture.reset(texture);
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    Uint32 head = first[0];
+    p.solid = true;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            p.alpha |= (row[x] >> 24) != 0xFF;
+            p.solid &= row[x] == head;
+        }
+    }
+    p.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
+                         static_cast<Uint8>(head >> 24)};
+    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    SDL_FreeSurface(surface);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return &pictures_.insert(name, std::move(p), bytes, frame_);
+}
+
+void CanvasPainter::drawPicture(const DrawItem& item) {
+    const LoadedPicture* p = picture(item.picture.name);
+    if (!p) return;
+    SDL_FRect dst = frect(box_.toPixels(item.rect));
+    if (p->solid && item.rotation == 0) {
+        auto mix = [](Uint8 c, float t) { return static_cast<Uint8>(std::lround(c * std::clamp(t, 0.0f, 1.0f))); };
+        Uint8 a = mix(p->colour.a, item.tint.a);
+        if (a == 0) return;
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, mix(p->colour.r, item.tint.r), mix(p->colour.g, item.tint.g),
+                               mix(p->colour.b, item.tint.b), a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Texture* t = p->texture.get();
+    tintTexture(t, item.tint);
+    // Opaque pictures are copied, not blended: the same result, and cheaper without a graphics card.
+    SDL_SetTextureBlendMode(t, p->alpha || item.tint.a < 1 || item.rotation != 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (item.rotation == 0) {
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    } else {
+        // Canvas angles turn counter-clockwise; the renderer's turn clockwise.
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, int pixelSize, float wrapPixels) {
+    std::string key = words;
+    key += '\0';
+    key += std::to_string(pixelSize);
+    key += '\0';
+    key += std::to_string(std::lround(wrapPixels));
+    if (TextBlock* b = texts_.use(key, frame_)) return b;
+    if (!font_) {
+        if (fontReported_) return nullptr;
+        if (!fontPath_.empty()) font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+        if (!font_) {
+            fontReported_ = true;
+            log_(fontPath_.empty() ? std::string("no font for labels was found; set ESCAPE_FONT to one")
+                                   : "font " + fontPath_.string() + " cannot be opened: " + TTF_GetError());
+            return nullptr;
+        }
+        fontSize_ = pixelSize;
+    }
+    if (fontSize_ != pixelSize) {
+        TTF_SetFontSize(font_, pixelSize);
+        fontSize_ = pixelSize;
+    }
+    MeasureText measure = [this](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    TextBlock block;
+    block.lineSkip = TTF_FontLineSkip(font_);
+    std::size_t bytes = 0;
+    for (const std::string& line : wrapLines(words, wrapPixels, measure)) {
+        Line out;
+        if (!line.empty()) {
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                out.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
+                out.w = s->w;
+                out.h = s->h;
+                bytes += static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+                SDL_FreeSurface(s);
+                if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+            }
+        }
+        block.lines.push_back(std::move(out));
+    }
+    return &texts_.insert(key, std::move(block), bytes + key.size(), frame_);
+}
+
+void CanvasPainter::drawLabel(const DrawItem& item) {
+    int px = static_cast<int>(std::lround(item.fontSize * box_.scale()));
+    if (px < 1) return;
+    PixelRect area = box_.toPixels(item.rect);
+    const TextBlock* block = text(item.text, px, area.w);
+    if (!block) return;
+    // The lines stand as one block in the middle of the label's rectangle.
+    float total = static_cast<float>(block->lineSkip) * static_cast<float>(block->lines.size());
+    float y = area.y + (area.h - total) / 2;
+    SDL_FPoint centre{area.x + area.w / 2, area.y + area.h / 2};
+    for (const Line& line : block->lines) {
+        if (line.texture) {
+            float lw = static_cast<float>(line.w);
+            float x = item.align == Align::Left    ? area.x
+                      : item.align == Align::Right ? area.x + area.w - lw
+                                                   : area.x + (area.w - lw) / 2;
+            SDL_FRect dst{x, y, lw, static_cast<float>(line.h)};
+            tintTexture(line.texture.get(), item.tint);
+            if (item.rotation == 0) {
+                SDL_RenderCopyF(renderer_, line.texture.get(), nullptr, &dst);
+            } else {
+                SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+                SDL_RenderCopyExF(renderer_, line.texture.get(), nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+            }
+        }
+        y += static_cast<float>(block->lineSkip);
+    }
+}
+
+void CanvasPainter::fillCircle(Vec2 c, float radius, SDL_Color colour) {
+    constexpr int kSegments = 40;
+    std::array<SDL_Vertex, kSegments + 1> v{};
+    v[0] = SDL_Vertex{SDL_FPoint{c.x, c.y}, colour, SDL_FPoint{0, 0}};
+    for (int i = 0; i < kSegments; ++i) {
+        float a = static_cast<float>(i) * 2 * static_cast<float>(M_PI) / kSegments;
+        v[static_cast<std::size_t>(i + 1)] =
+            SDL_Vertex{SDL_FPoint{c.x + radius * std::cos(a), c.y + radius * std::sin(a)}, colour, SDL_FPoint{0, 0}};
+    }
+    std::array<int, kSegments * 3> index{};
+    for (int i = 0; i < kSegments; ++i) {
+        index[static_cast<std::size_t>(3 * i)] = 0;
+        index[static_cast<std::size_t>(3 * i + 1)] = i + 1;
+        index[static_cast<std::size_t>(3 * i + 2)] = (i + 1) % kSegments + 1;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), index.data(),
+                       static_cast<int>(index.size()));
+}
+
+void CanvasPainter::fillTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color colour) {
+    std::array<SDL_Vertex, 3> v{SDL_Vertex{SDL_FPoint{a.x, a.y}, colour, SDL_FPoint{0, 0}},
+                                SDL_Vertex{SDL_FPoint{b.x, b.y}, colour, SDL_FPoint{0, 0}},
+                                SDL_Vertex{SDL_FPoint{c.x, c.y}, colour, SDL_FPoint{0, 0}}};
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), 3, nullptr, 0);
+}
+
+void CanvasPainter::drawSlider(const DrawItem& item) {
+    SliderTrack t = sliderTrack(item.rect);
+    float knobX = t.left + (t.right - t.left) * std::clamp(item.fraction, 0.0f, 1.0f);
+    auto bar = [&](float from, float to, SDL_Color c) {
+        PixelRect r = box_.toPixels(Rect{(from + to) / 2, t.y, to - from, t.thickness});
+        SDL_FRect fr = frect(r);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &fr);
+        float radius = r.h / 2;
+        fillCircle(Vec2{r.x, r.y + radius}, radius, c);
+        fillCircle(Vec2{r.x + r.w, r.y + radius}, radius, c);
+    };
+    bar(t.left, t.right, kTrack);
+    if (knobX > t.left) bar(t.left, knobX, kTrackFilled);
+    Vec2 knob = box_.toPixels(Vec2{knobX, t.y});
+    float r = t.knobRadius * box_.scale();
+    fillCircle(knob, r, kKnobEdge);
+    fillCircle(knob, std::max(0.0f, r - std::max(2.0f, r * 0.12f)), kKnob);
+}
+
+void CanvasPainter::drawDropdown(const DrawItem& item) {
+    // The drop-down's face is its picture and its caption label; it adds the arrow that says it opens.
+    float size = std::min(item.rect.h * 0.22f, 30.0f);
+    float cx = item.rect.right() - item.rect.h * 0.6f;
+    Vec2 a = box_.toPixels(Vec2{cx - size, item.rect.cy + size / 2});
+    Vec2 b = box_.toPixels(Vec2{cx + size, item.rect.cy + size / 2});
+    Vec2 c = box_.toPixels(Vec2{cx, item.rect.cy - size / 2});
+    fillTriangle(a, b, c, kArrow);
+}
+
+void CanvasPainter::drawOverlay(const OverlayPainter& overlay) {
+    Vec2 screen = overlay.screenPixels();
+    Vec2 out = box_.output();
+    float sx = screen.x > 0 ? out.x / screen.x : 1, sy = screen.y > 0 ? out.y / screen.y : 1;
+    for (const OverlayItem& item : overlay.items()) {
+        if (!item.picture || item.picture->width() <= 0 || item.picture->height() <= 0) continue;
+        const RuntimePicture& p = *item.picture;
+        RuntimeTexture& entry = runtime_[&p];
+        if (!entry.texture || entry.version != p.version() || entry.w != p.width() || entry.h != p.height()) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb().data()), p.width(),
+                                                                p.height(), 24, p.width() * 3, SDL_PIXELFORMAT_RGB24);
+            entry.texture.reset(s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr);
+            if (s) SDL_FreeSurface(s);
+            entry.version = p.version();
+            entry.w = p.width();
+            entry.h = p.height();
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        entry.lastUse = frame_;
+        if (!entry.texture) continue;
+        tintTexture(entry.texture.get(), item.tint);
+        SDL_FRect dst{item.x * sx, item.y * sy, item.w * sx, item.h * sy};
+        SDL_RenderCopyF(renderer_, entry.texture.get(), nullptr, &dst);
+    }
+    // A runtime picture not drawn this frame may be gone: its texture goes too.
+    std::erase_if(runtime_, [&](const auto& kv) { return kv.second.lastUse != frame_; });
+}
+
+}  // namespace engine

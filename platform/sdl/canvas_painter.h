@@ -1,0 +1,112 @@
+#pragma once
+// Draws a frame into an SDL renderer: the canvas letterboxed into the renderer's output, every item
+// of the draw list clipped to its clip rectangle, then the overlay pass in output pixels. The window
+// and the screenshot draw through this same code.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/draw_list.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/lru_cache.h"
+
+namespace engine {
+
+class World;
+struct OpenDropdown;
+
+// The whole picture of a frame as one list: the scene, the open drop-down list over it, then what the
+// platform draws over the canvas (the desktop's stand-in ads).
+void buildFrameList(const World& world, const OpenDropdown* open, DrawList& out);
+
+// The font file for labels: one that covers Latin, Japanese and Korean text. Empty when none exists.
+std::filesystem::path findFont(const std::filesystem::path& assets);
+
+class CanvasPainter {
+public:
+    using Log = std::function<void(const std::string&)>;
+    struct Budget {
+        std::size_t pictureBytes = std::size_t{96} << 20;
+        std::size_t textBytes = std::size_t{24} << 20;
+        // Drawn frames after which a texture that none of them used goes (about a minute at 60 fps).
+        std::uint64_t idleFrames = 3600;
+    };
+
+    CanvasPainter(SDL_Renderer* renderer, std::filesystem::path assets, Log log, Budget budget);
+    CanvasPainter(SDL_Renderer* renderer, std::filesystem::path assets, Log log)
+        : CanvasPainter(renderer, std::move(assets), std::move(log), Budget{}) {}
+    ~CanvasPainter();
+    CanvasPainter(const CanvasPainter&) = delete;
+    CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+    // Draws into the renderer's output; the caller presents it.
+    void draw(const DrawList& list, const OverlayPainter& overlay);
+    // The renderer lost its textures (a device reset): they are made again as they are drawn.
+    void forgetTextures();
+
+    const Letterbox& letterbox() const { return box_; }
+    std::size_t pictureBytes() const { return pictures_.bytes(); }
+    std::size_t pictureCount() const { return pictures_.size(); }
+    std::size_t textBytes() const { return texts_.bytes(); }
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct Line {
+        Texture texture;  // null for an empty line
+        int w = 0, h = 0;
+    };
+    struct TextBlock {
+        std::vector<Line> lines;
+        int lineSkip = 0;
+    };
+    struct LoadedPicture {
+        Texture texture;
+        bool alpha = false;  // some pixel is not opaque
+        bool solid = false;  // every pixel is `colour`: drawn as a filled rectangle, far cheaper
+        SDL_Color colour{};
+    };
+    struct RuntimeTexture {
+        Texture texture;
+        std::uint64_t version = 0;
+        int w = 0, h = 0;
+        std::uint64_t lastUse = 0;
+    };
+
+    bool clipTo(const Rect& clip);
+    void drawPicture(const DrawItem& item);
+    void drawLabel(const DrawItem& item);
+    void drawSlider(const DrawItem& item);
+    void drawDropdown(const DrawItem& item);
+    void drawOverlay(const OverlayPainter& overlay);
+    const LoadedPicture* picture(const std::string& name);
+    const TextBlock* text(const std::string& words, int pixelSize, float wrapPixels);
+    void fillCircle(Vec2 centre, float radius, SDL_Color colour);
+    void fillTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color colour);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path pictureDir_;
+    Log log_;
+    Letterbox box_;
+    std::uint64_t frame_ = 0;
+    LruCache<std::string, LoadedPicture> pictures_;
+    LruCache<std::string, TextBlock> texts_;
+    std::set<std::string> missing_;  // pictures that failed to load, reported once each
+    std::unordered_map<const RuntimePicture*, RuntimeTexture> runtime_;
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
+    bool fontReported_ = false;
+    std::filesystem::path fontPath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The game in a window: the SDL platform, the runtime, the window and its renderer, sound, input and
+// the frame loop at 60 frames a second, drawing only when something on screen changed.
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "platform/services/runtime.h"
+
+namespace engine {
+
+// Exit status of runWindowed when there is no display to open a window on.
+inline constexpr int kExitNoDisplay = 3;
+
+// Runs the game until the player closes the window, the game quits or SIGTERM / SIGINT arrives (the
+// store is committed on the way out). 0 then; 1 when a scene or the assets are broken (a message
+// naming the file, object and word on stderr, no window opened); kExitNoDisplay with one line on
+// stderr when there is no display.
+int runWindowed(const RuntimeOptions& options, const Runtime::RegisterTypes& registerTypes);
+
+// One windowed game, stepped one turn of its loop at a time.
+class WindowedGame {
+public:
+    // Builds the runtime, checks every scene, opens the window and the sound device, starts the first
+    // scene. Null on failure, with the exit status set and one message written to `err`.
+    static std::unique_ptr<WindowedGame> open(const RuntimeOptions& options, const Runtime::RegisterTypes& registerTypes,
+                                              std::ostream& err, int& status);
+    ~WindowedGame();
+
+    // One turn: the window's events, one frame, a drawing when something changed, then the wait for
+    // the next frame. False once the game is to end.
+    bool step();
+    // Without pacing a turn does not wait for the next frame (benchmarks).
+    void setPacing(bool on);
+
+    std::uint64_t frames() const;
+    std::uint64_t presentedFrames() const;
+    Runtime& runtime();
+
+private:
+    struct Impl;
+    explicit WindowedGame(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

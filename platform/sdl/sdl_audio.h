@@ -1,0 +1,71 @@
+#pragma once
+// Sound through SDL_mixer. One-shot effects each take a free mixer channel, so they overlap; every
+// music player (a SoundPlayer) has a reserved channel of its own with its own clip, loop and volume.
+// Clips are <assets>/sounds/<name>.wav, loaded when first played and kept.
+//
+// Without a sound device the game runs silently: one line is logged, and the music players still
+// answer whether they play (a clip that does not loop ends after its length).
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/core/platform.h"
+
+namespace engine {
+
+class SdlAudio : public AudioOut {
+public:
+    using Log = std::function<void(const std::string&)>;
+    static constexpr int kMusicChannels = 8;
+    static constexpr int kEffectChannels = 24;
+    static constexpr int kRate = 44100;
+
+    SdlAudio(std::filesystem::path soundDir, Log log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Opens the sound device; false (and one logged line) when there is none.
+    bool open();
+    bool silent() const { return !open_; }
+    // Everything holds still while the app is in the background.
+    void pause(bool paused);
+
+    void playOnce(Handle player, const ClipId& clip, float volume) override;
+    void startMusic(Handle player, const ClipId& clip, bool loop, float volume) override;
+    void stopMusic(Handle player) override;
+    void setMusicVolume(Handle player, float volume) override;
+    bool musicPlaying(Handle player) override;
+
+private:
+    struct Music {
+        int channel = -1;
+        bool loop = false;
+        float volume = 1;
+        bool started = false;
+        std::uint64_t startedAt = 0;  // ms, for the silent run
+        std::uint64_t length = 0;     // ms
+    };
+    using Key = std::pair<std::uint32_t, std::uint32_t>;
+
+    Mix_Chunk* chunk(const ClipId& clip);
+    std::uint64_t lengthMs(const ClipId& clip);
+    int freeMusicChannel() const;
+
+    std::filesystem::path dir_;
+    Log log_;
+    bool open_ = false;
+    bool audioInit_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, std::uint64_t> lengths_;
+    std::set<std::string> reported_;
+    std::map<Key, Music> music_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The machine as the game sees it in a window: device answers, the browser, full-screen mode,
+// quitting, the error log, sound through SDL_mixer, and the desktop's stand-in ad service.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/platform.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace engine {
+
+class DesktopAds;
+class Settings;
+
+class SdlPlatform : public Platform {
+public:
+    explicit SdlPlatform(const std::filesystem::path& assets);
+    ~SdlPlatform() override;
+
+    // What needs the game's settings: whether the network counts as reachable ("network": "off" in
+    // the settings, or ESCAPE_NETWORK=off, says it is not), and the stand-in ads.
+    void useSettings(const Settings& settings);
+    void attachWindow(SDL_Window* window, SDL_Renderer* renderer);
+    // Opens the sound device; without one the game runs silently.
+    void openAudio() { audio_.open(); }
+    SdlAudio& sdlAudio() { return audio_; }
+
+    // The lifecycle input for the next frame that the ad service asked for, if any.
+    std::optional<bool> takeLifecycleRequest();
+    bool quitRequested() const { return quit_; }
+
+    bool networkReachable() override { return network_; }
+    std::string systemLanguage() override;
+    std::string deviceModel() override { return model_; }
+    bool isAndroid() override;
+    void setFullScreen(bool on) override;
+    bool fullScreen() override;
+    void openUrl(const std::string& address) override;
+    void quitApp() override { quit_ = true; }
+    void logError(const std::string& line) override;
+    AudioOut& audio() override { return audio_; }
+    AdService* ads() override;
+    CanvasOverlay* canvasOverlay() override;
+    Vec2 screenPixels() override;
+
+private:
+    SdlAudio audio_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DesktopAds> ads_;
+    std::optional<bool> lifecycle_;
+    bool network_ = true;
+    bool fullScreen_ = false;
+    bool quit_ = false;
+    std::string model_ = "Desktop";
+    std::string language_;
+};
+
+}  // namespace engine

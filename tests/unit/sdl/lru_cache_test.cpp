@@ -1,0 +1,102 @@
+// The texture cache keeps what is drawn and lets go of what is not, within its memory budget.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/lru_cache.h"
+
+namespace {
+
+// Counts how many values are alive, as textures would be.
+struct Tracked {
+    explicit Tracked(int& alive) : alive_(&alive) { ++*alive_; }
+    Tracked(Tracked&& o) noexcept : alive_(std::exchange(o.alive_, nullptr)) {}
+    Tracked& operator=(Tracked&&) = delete;
+    ~Tracked() {
+        if (alive_) --*alive_;
+    }
+    int* alive_;
+};
+
+using Cache = engine::LruCache<std::string, Tracked>;
+
+TEST(LruCache, OverBudgetTheLeastRecentlyDrawnGoFirst) {
+    int alive = 0;
+    Cache cache(300, 1000);
+    cache.insert("a", Tracked(alive), 100, 1);
+    cache.insert("b", Tracked(alive), 100, 2);
+    cache.insert("c", Tracked(alive), 100, 3);
+    ASSERT_NE(cache.use("a", 4), nullptr);  // a is drawn again: b is now the oldest
+    cache.insert("d", Tracked(alive), 100, 5);
+    cache.trim(5);
+    EXPECT_FALSE(cache.contains("b"));
+    EXPECT_TRUE(cache.contains("a"));
+    EXPECT_TRUE(cache.contains("c"));
+    EXPECT_TRUE(cache.contains("d"));
+    EXPECT_EQ(cache.bytes(), 300u);
+    EXPECT_EQ(alive, 3) << "the dropped texture is released";
+}
+
+TEST(LruCache, WhatTheCurrentFrameDrawsStaysEvenOverBudget) {
+    int alive = 0;
+    Cache cache(150, 1000);
+    cache.insert("old", Tracked(alive), 100, 1);
+    cache.insert("x", Tracked(alive), 100, 7);
+    cache.insert("y", Tracked(alive), 100, 7);
+    cache.trim(7);
+    EXPECT_FALSE(cache.contains("old"));
+    EXPECT_TRUE(cache.contains("x"));
+    EXPECT_TRUE(cache.contains("y"));
+    EXPECT_EQ(cache.bytes(), 200u);
+    // Next frame draws only y: x goes to bring the cache back within budget.
+    cache.use("y", 8);
+    cache.trim(8);
+    EXPECT_FALSE(cache.contains("x"));
+    EXPECT_EQ(cache.bytes(), 100u);
+    EXPECT_EQ(alive, 1);
+}
+
+TEST(LruCache, WhatNoFrameDrewForLongGoesWhateverTheBudget) {
+    int alive = 0;
+    Cache cache(1 << 20, 10);
+    cache.insert("seldom", Tracked(alive), 10, 1);
+    cache.insert("often", Tracked(alive), 10, 1);
+    for (std::uint64_t frame = 2; frame <= 11; ++frame) cache.use("often", frame);
+    cache.trim(11);
+    EXPECT_TRUE(cache.contains("seldom")) << "idle for exactly the limit";
+    cache.use("often", 12);
+    cache.trim(12);
+    EXPECT_FALSE(cache.contains("seldom"));
+    EXPECT_TRUE(cache.contains("often"));
+    EXPECT_EQ(alive, 1);
+}
+
+TEST(LruCache, ManyViewsVisitedInTurnStayWithinTheBudget) {
+    int alive = 0;
+    Cache cache(10 * 1000, 1 << 30);
+    for (std::uint64_t frame = 1; frame <= 500; ++frame) {
+        cache.insert("view" + std::to_string(frame), Tracked(alive), 1000, frame);
+        cache.trim(frame);
+        ASSERT_LE(cache.bytes(), 10u * 1000) << "frame " << frame;
+    }
+    EXPECT_EQ(alive, 10);
+    EXPECT_TRUE(cache.contains("view500"));
+    EXPECT_FALSE(cache.contains("view490"));
+}
+
+TEST(LruCache, ReplacingAnEntryCountsItsBytesOnce) {
+    int alive = 0;
+    Cache cache(1000, 1000);
+    cache.insert("a", Tracked(alive), 100, 1);
+    cache.insert("a", Tracked(alive), 250, 2);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.bytes(), 250u);
+    EXPECT_EQ(alive, 1);
+    cache.erase("a");
+    EXPECT_EQ(cache.bytes(), 0u);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(cache.use("a", 3), nullptr);
+}
+
+}  // namespace
