@@ -203,7 +203,7 @@ thing(NORTH, "Shelf", "Moves.Idou05kol", "F", "Shelf with a box", WOOD)
 thing(NORTH, "Drawers", "Moves.Idou04kol", "G", "Chest of drawers")
 thing(NORTH, "SmallSafe", stage(99), "I", "Small safe", METAL)
 kesi(NORTH, 2, (-270, -40), (200, 200), "closed doors", WOOD)
-kesi(NORTH, 1, (-270, -20), (90, 90), "plate", METAL)
+kesi(NORTH, 1, (-270, 25), (90, 90), "plate", METAL)
 arrows(NORTH, left=WEST, right=EAST)
 
 title(EAST, "East wall")
