@@ -18,7 +18,7 @@ namespace {
 constexpr float kFadeToTitle = 3;
 
 static_assert([] {
-    for (const auto& c : gdprSystem::kListedCountries)
+    for (const auto& c : kListedCountries)
         if (c.code.size() != 2 || c.name.size() < 2 || c.name[0] != ' ' || c.name[1] == ' ') return false;
     return true;
 }(), "every listed country has a two-letter code and a name with exactly one leading space");

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "ads/listed_countries.h"
 #include "platform/core/builtin.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -38,25 +39,6 @@ public:
     engine::ObjRef APPEND;
     engine::ObjRef GDAD;
 
-    // The countries whose players are asked, in the order they are compared. Each name is the
-    // drop-down's text for that country, leading space included.
-    struct ListedCountry {
-        std::string_view code;
-        std::string_view name;
-    };
-    static constexpr std::array<ListedCountry, 31> kListedCountries{{
-        {"IS", " Iceland"},      {"IE", " Ireland"},   {"GB", " United Kingdom of Great Britain"},
-        {"IT", " Italy"},        {"EE", " Estonia"},   {"AT", " Austria"},
-        {"NL", " Netherlands"},  {"CY", " Cyprus"},    {"GR", " Greece"},
-        {"HR", " Croatia"},      {"SE", " Sweden"},    {"ES", " Spain"},
-        {"SK", " Slovakia"},     {"SI", " Slovenia"},  {"DO", " Dominican Republic"},
-        {"DK", " Denmark"},      {"DE", " Germany"},   {"NO", " Norway"},
-        {"HU", " Hungary"},      {"FI", " Finland"},   {"FR", " France"},
-        {"BG", " Bulgaria"},     {"BE", " Belgium"},   {"PL", " Poland"},
-        {"PT", " Portugal"},     {"MT", " Malta"},     {"LV", " Latvia"},
-        {"LT", " Lithuania"},    {"LI", " Liechtenstein"}, {"RO", " Romania"},
-        {"LU", " Luxembourg"},
-    }};
     static bool listed(std::string_view name);
 };
 

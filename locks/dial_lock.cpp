@@ -8,14 +8,14 @@
 
 namespace game {
 
-DialLock::DialLock(const LockSpec& spec)
-    : boxButton(static_cast<std::size_t>(spec.dials)),
-      boxPicture(static_cast<std::size_t>(spec.pictures)),
-      spec_(spec),
-      buttonNumber(static_cast<std::size_t>(spec.dials)) {}
+DialLock::DialLock(const LockDesign& design)
+    : boxButton(static_cast<std::size_t>(design.dials)),
+      boxPicture(static_cast<std::size_t>(design.pictures)),
+      design_(design),
+      buttonNumber(static_cast<std::size_t>(design.dials)) {}
 
 void DialLock::start() {
-    for (std::size_t i = 0; i < buttonNumber.size(); ++i) buttonNumber[i] = spec_.ranges[i].first;
+    for (std::size_t i = 0; i < buttonNumber.size(); ++i) buttonNumber[i] = design_.ranges[i].first;
 }
 
 void DialLock::PushBotton(int dial) {
@@ -25,7 +25,7 @@ void DialLock::PushBotton(int dial) {
 
 void DialLock::ChangeButtonNumber(int buttonNo) {
     auto i = static_cast<std::size_t>(buttonNo);
-    const DialRange& range = spec_.ranges[i];
+    const DialRange& range = design_.ranges[i];
     int& value = buttonNumber[i];
     value += 1;
     if (value > range.last) value = range.first;
@@ -36,26 +36,26 @@ void DialLock::ChangeButtonNumber(int buttonNo) {
 }
 
 bool DialLock::extraHolds() const {
-    switch (spec_.extra) {
+    switch (design_.extra) {
         case Extra::None: return true;
-        case Extra::FlagSet: return flagSet(spec_.extraFlag);
-        case Extra::FlagClear: return !flagSet(spec_.extraFlag);
+        case Extra::FlagSet: return flagSet(design_.extraFlag);
+        case Extra::FlagClear: return !flagSet(design_.extraFlag);
     }
     return false;
 }
 
 void DialLock::AnswerButton() {
     bool right = true;
-    for (std::size_t i = 0; i < buttonNumber.size(); ++i) right = right && buttonNumber[i] == spec_.combination[i];
+    for (std::size_t i = 0; i < buttonNumber.size(); ++i) right = right && buttonNumber[i] == design_.combination[i];
     if (!right || !extraHolds()) {
         playSE(5);
         return;
     }
     playSE(4);
-    if (spec_.setsFlag >= 0) setFlag(spec_.setsFlag);
+    if (design_.setsFlag >= 0) setFlag(design_.setsFlag);
     showSuccessView();
 }
 
-void DialLock::showSuccessView() { showView(PanelRooms, spec_.view); }
+void DialLock::showSuccessView() { showView(PanelRooms, design_.view); }
 
 }  // namespace game

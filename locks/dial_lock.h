@@ -40,7 +40,7 @@ struct DialRange {
 
 enum class Extra { None, FlagSet, FlagClear };
 
-struct LockSpec {
+struct LockDesign {
     int dials;
     std::array<DialRange, kMaxDials> ranges;
     int pictures;  // entries of boxPicture
@@ -57,7 +57,7 @@ constexpr std::array<DialRange, kMaxDials> sameRange(int dials, DialRange range)
     return r;
 }
 
-inline constexpr LockSpec kBox1{.dials = 4,
+inline constexpr LockDesign kBox1{.dials = 4,
                                 .ranges = sameRange(4, {dial::NUMBER0, dial::NUMBER9}),
                                 .pictures = 10,
                                 .combination = {4, 6, 5, 1},
@@ -65,19 +65,19 @@ inline constexpr LockSpec kBox1{.dials = 4,
                                 .extraFlag = flags::Box1Open,
                                 .setsFlag = flags::Box1Open,
                                 .view = 18};
-inline constexpr LockSpec kBox2{.dials = 4,
+inline constexpr LockDesign kBox2{.dials = 4,
                                 .ranges = sameRange(4, {dial::NUMBER0, dial::NUMBER9}),
                                 .pictures = 10,
                                 .combination = {2, 6, 1, 0},
                                 .view = 28};
-inline constexpr LockSpec kBox3{.dials = 5,
+inline constexpr LockDesign kBox3{.dials = 5,
                                 .ranges = sameRange(5, {dial::NUMBER0, dial::NUMBER4}),
                                 .pictures = 5,
                                 .combination = {4, 2, 2, 4, 4},
                                 .extra = Extra::FlagSet,
                                 .extraFlag = flags::View4Reached,
                                 .view = 41};
-inline constexpr LockSpec kBox4{.dials = 4,
+inline constexpr LockDesign kBox4{.dials = 4,
                                 .ranges = sameRange(4, {dial::NUMBER0, dial::NUMBER9}),
                                 .pictures = 10,
                                 .combination = {9, 5, 2, 3},
@@ -85,7 +85,7 @@ inline constexpr LockSpec kBox4{.dials = 4,
                                 .extraFlag = flags::Item4Taken,
                                 .view = 81};
 // Each of the nine dials runs through its own four pictures (ChangeButtonNumber1..9).
-inline constexpr LockSpec kBox5{
+inline constexpr LockDesign kBox5{
     .dials = 9,
     .ranges = {{{dial::A1_0, dial::A1_3}, {dial::B1_0, dial::B1_3}, {dial::C1_0, dial::C1_3},
                 {dial::D1_0, dial::D1_3}, {dial::E1_0, dial::E1_3}, {dial::F1_0, dial::F1_3},
@@ -95,7 +95,7 @@ inline constexpr LockSpec kBox5{
                     dial::I1_3},
     .view = 93};
 
-constexpr bool validLock(const LockSpec& s) {
+constexpr bool validLock(const LockDesign& s) {
     if (s.dials < 1 || s.dials > static_cast<int>(kMaxDials) || s.view < 1 || s.view > 120) return false;
     for (std::size_t i = 0; i < kMaxDials; ++i) {
         const DialRange& r = s.ranges[i];
@@ -116,47 +116,47 @@ public:
     void AnswerButton();
     // The component's own copy of the view operation for its success view.
     void showSuccessView();
-    const LockSpec& spec() const { return spec_; }
+    const LockDesign& design() const { return design_; }
 
     engine::ObjRef PanelRooms;
     std::vector<engine::ObjRef> boxButton;
     std::vector<engine::PictureId> boxPicture;
 
 protected:
-    explicit DialLock(const LockSpec& spec);
+    explicit DialLock(const LockDesign& design);
 
 private:
     void ChangeButtonNumber(int buttonNo);
     bool extraHolds() const;
 
-    const LockSpec& spec_;
+    const LockDesign& design_;
     std::vector<int> buttonNumber;
 };
 
 class Kolbox1Answer final : public DialLock {
 public:
-    static constexpr const LockSpec& kSpec = kBox1;
-    Kolbox1Answer() : DialLock(kSpec) {}
+    static constexpr const LockDesign& kDesign = kBox1;
+    Kolbox1Answer() : DialLock(kDesign) {}
 };
 class Kolbox2Answer final : public DialLock {
 public:
-    static constexpr const LockSpec& kSpec = kBox2;
-    Kolbox2Answer() : DialLock(kSpec) {}
+    static constexpr const LockDesign& kDesign = kBox2;
+    Kolbox2Answer() : DialLock(kDesign) {}
 };
 class Kolbox3Answer final : public DialLock {
 public:
-    static constexpr const LockSpec& kSpec = kBox3;
-    Kolbox3Answer() : DialLock(kSpec) {}
+    static constexpr const LockDesign& kDesign = kBox3;
+    Kolbox3Answer() : DialLock(kDesign) {}
 };
 class Kolbox4Answer final : public DialLock {
 public:
-    static constexpr const LockSpec& kSpec = kBox4;
-    Kolbox4Answer() : DialLock(kSpec) {}
+    static constexpr const LockDesign& kDesign = kBox4;
+    Kolbox4Answer() : DialLock(kDesign) {}
 };
 class Kolbox5Answer final : public DialLock {
 public:
-    static constexpr const LockSpec& kSpec = kBox5;
-    Kolbox5Answer() : DialLock(kSpec) {}
+    static constexpr const LockDesign& kDesign = kBox5;
+    Kolbox5Answer() : DialLock(kDesign) {}
 };
 
 }  // namespace game

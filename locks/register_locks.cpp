@@ -14,10 +14,10 @@ void registerLock(engine::Registry& r, const char* name) {
     t.fieldAt("PanelRooms", [](T& c) -> engine::ObjRef& { return c.PanelRooms; });
     t.fieldAt("boxButton", [](T& c) -> std::vector<engine::ObjRef>& { return c.boxButton; });
     t.fieldAt("boxPicture", [](T& c) -> std::vector<engine::PictureId>& { return c.boxPicture; });
-    for (int i = 1; i <= T::kSpec.dials; ++i) t.opFn("PushBotton" + std::to_string(i), [i](T& c) { c.PushBotton(i); });
+    for (int i = 1; i <= T::kDesign.dials; ++i) t.opFn("PushBotton" + std::to_string(i), [i](T& c) { c.PushBotton(i); });
     t.op("AnswerButton", &T::AnswerButton);
     char stage[16];
-    std::snprintf(stage, sizeof stage, "STAGE%03d", T::kSpec.view);
+    std::snprintf(stage, sizeof stage, "STAGE%03d", T::kDesign.view);
     t.privateOp(stage, &T::showSuccessView);
 }
 

@@ -20,7 +20,7 @@ struct SequenceStep {
     int hidesBed;   // bed1.. hidden by this step; 0 for the last step
 };
 
-struct SequenceSpec {
+struct SequenceDesign {
     int pendingFlag;
     int finalView;
     int beds;
@@ -37,10 +37,10 @@ inline constexpr std::array<SequenceStep, 8> kSequenceTwoSteps{{
     {"mo5", 2.5f, 5}, {"mo6", 3.0f, 6}, {"mo7", 3.5f, 7}, {"mo8", 4.5f, 0},
 }};
 
-inline constexpr SequenceSpec kSequenceOne{flags::SequenceOnePending, 65, 11, kSequenceOneSteps};
-inline constexpr SequenceSpec kSequenceTwo{flags::SequenceTwoPending, 74, 7, kSequenceTwoSteps};
+inline constexpr SequenceDesign kSequenceOne{flags::SequenceOnePending, 65, 11, kSequenceOneSteps};
+inline constexpr SequenceDesign kSequenceTwo{flags::SequenceTwoPending, 74, 7, kSequenceTwoSteps};
 
-constexpr bool validSequence(const SequenceSpec& s) {
+constexpr bool validSequence(const SequenceDesign& s) {
     if (s.steps.size() != static_cast<std::size_t>(s.beds) + 1) return false;
     for (std::size_t i = 0; i < s.steps.size(); ++i) {
         bool last = i + 1 == s.steps.size();
@@ -61,24 +61,24 @@ public:
     std::vector<engine::ObjRef> bed;  // bed1.. in order
 
 protected:
-    explicit PictureSequence(const SequenceSpec& spec) : bed(static_cast<std::size_t>(spec.beds)), spec_(spec) {}
+    explicit PictureSequence(const SequenceDesign& design) : bed(static_cast<std::size_t>(design.beds)), design_(design) {}
     void showFinalView();
 
 private:
-    const SequenceSpec& spec_;
+    const SequenceDesign& design_;
 };
 
 class KolAnime1 final : public PictureSequence {
 public:
-    static constexpr const SequenceSpec& kSpec = kSequenceOne;
-    KolAnime1() : PictureSequence(kSpec) {}
+    static constexpr const SequenceDesign& kDesign = kSequenceOne;
+    KolAnime1() : PictureSequence(kDesign) {}
     void STAGE065() { showFinalView(); }
 };
 
 class KolAnime2 final : public PictureSequence {
 public:
-    static constexpr const SequenceSpec& kSpec = kSequenceTwo;
-    KolAnime2() : PictureSequence(kSpec) {}
+    static constexpr const SequenceDesign& kDesign = kSequenceTwo;
+    KolAnime2() : PictureSequence(kDesign) {}
     void STAGE074() { showFinalView(); }
 };
 

@@ -28,12 +28,12 @@ template <class T>
 void registerSequence(engine::Registry& r, const char* name, const char* stage, void (T::*showFinal)()) {
     engine::TypeBuilder<T> t(r, name);
     t.fieldAt("PanelRooms", [](T& c) -> engine::ObjRef& { return c.PanelRooms; });
-    const SequenceSpec& spec = T::kSpec;
-    for (int n = 1; n <= spec.beds; ++n)
+    const SequenceDesign& design = T::kDesign;
+    for (int n = 1; n <= design.beds; ++n)
         t.fieldAt("bed" + std::to_string(n), [n](T& c) -> engine::ObjRef& { return c.bed[static_cast<std::size_t>(n - 1)]; });
     t.op("Anime1", &T::Anime1);
-    for (std::size_t i = 0; i < spec.steps.size(); ++i)
-        t.opFn(std::string(spec.steps[i].op), [i](T& c) { c.runStep(i); }, false);
+    for (std::size_t i = 0; i < design.steps.size(); ++i)
+        t.opFn(std::string(design.steps[i].op), [i](T& c) { c.runStep(i); }, false);
     t.op(stage, showFinal);
 }
 

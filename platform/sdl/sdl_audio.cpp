@@ -73,12 +73,12 @@ Mix_Chunk* SdlAudio::chunk(const ClipId& clip) {
 std::uint64_t SdlAudio::lengthMs(const ClipId& clip) {
     if (auto it = lengths_.find(clip.name); it != lengths_.end()) return it->second;
     std::uint64_t ms = 0;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (plainName(clip.name) && SDL_LoadWAV((dir_ / (clip.name + ".wav")).c_str(), &spec, &data, &bytes)) {
-        std::uint64_t frameBytes = static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-        if (frameBytes > 0 && spec.freq > 0) ms = std::uint64_t{bytes} * 1000 / frameBytes / static_cast<std::uint64_t>(spec.freq);
+    if (plainName(clip.name) && SDL_LoadWAV((dir_ / (clip.name + ".wav")).c_str(), &format, &data, &bytes)) {
+        std::uint64_t frameBytes = static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+        if (frameBytes > 0 && format.freq > 0) ms = std::uint64_t{bytes} * 1000 / frameBytes / static_cast<std::uint64_t>(format.freq);
         SDL_FreeWAV(data);
     }
     lengths_.emplace(clip.name, ms);

@@ -5,24 +5,19 @@
 #include <array>
 #include <string_view>
 
-struct FixedName {
-    std::string_view code;
-    std::string_view name;  // as shown, with its one leading space
-};
+#include "ads/listed_countries.h"
 
-inline constexpr std::array<FixedName, 32> kFixedNames{{
-    {"IS", " Iceland"},     {"IE", " Ireland"},        {"GB", " United Kingdom of Great Britain"},
-    {"IT", " Italy"},       {"EE", " Estonia"},        {"AT", " Austria"},
-    {"NL", " Netherlands"}, {"CY", " Cyprus"},         {"GR", " Greece"},
-    {"HR", " Croatia"},     {"SE", " Sweden"},         {"ES", " Spain"},
-    {"SK", " Slovakia"},    {"SI", " Slovenia"},       {"DO", " Dominican Republic"},
-    {"DK", " Denmark"},     {"DE", " Germany"},        {"NO", " Norway"},
-    {"HU", " Hungary"},     {"FI", " Finland"},        {"FR", " France"},
-    {"BG", " Bulgaria"},    {"BE", " Belgium"},        {"PL", " Poland"},
-    {"PT", " Portugal"},    {"MT", " Malta"},          {"LV", " Latvia"},
-    {"LT", " Lithuania"},   {"LI", " Liechtenstein"},  {"RO", " Romania"},
-    {"LU", " Luxembourg"},  {"CZ", " Czech Republic"},
-}};
+using FixedName = game::ListedCountry;
+
+// The listed countries, then CZ.
+constexpr std::array<FixedName, game::kListedCountries.size() + 1> makeFixedNames() {
+    std::array<FixedName, game::kListedCountries.size() + 1> names{};
+    for (std::size_t i = 0; i < game::kListedCountries.size(); ++i) names[i] = game::kListedCountries[i];
+    names.back() = FixedName{"CZ", " Czech Republic"};
+    return names;
+}
+
+inline constexpr auto kFixedNames = makeFixedNames();
 
 constexpr bool fixedNamesWellFormed() {
     for (std::size_t i = 0; i < kFixedNames.size(); ++i) {

@@ -33,7 +33,7 @@ const char* kConsentScene = R"({"objects": [
 const std::string& labelText(TestGame& g, const char* name) { return g.object(name).get<engine::Label>()->text(); }
 
 TEST(ConsentList, EveryListedNameIsTheDropDownTextOfItsCountry) {
-    for (const auto& listed : game::gdprSystem::kListedCountries) {
+    for (const auto& listed : game::kListedCountries) {
         auto index = engine::countryIndex(listed.code);
         ASSERT_TRUE(index) << listed.code;
         EXPECT_EQ(engine::countryAt(*index).name, listed.name) << listed.code;
