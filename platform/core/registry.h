@@ -67,6 +67,10 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> factory;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Which per-frame entry points the type has, so that the frame visits only those components.
+    bool hasUpdate = true;
+    bool hasOverlay = true;
+    bool hasPaused = true;
 
     const FieldInfo* field(const std::string& n) const;
     const OperationInfo* operation(const std::string& n) const;
@@ -186,6 +190,10 @@ public:
         info_.name = std::move(name);
         info_.cppType = std::type_index(typeid(T));
         info_.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        // A type that does not declare its own entry point inherits Component's empty one.
+        info_.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        info_.hasOverlay = !std::is_same_v<decltype(&T::overlay), void (Component::*)(OverlayPainter&)>;
+        info_.hasPaused = !std::is_same_v<decltype(&T::paused), void (Component::*)(bool)>;
     }
     ~TypeBuilder() { registry_.add(std::move(info_)); }
 

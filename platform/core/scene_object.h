@@ -53,6 +53,8 @@ public:
     void setKeptAcrossScenes() { kept_ = true; }
     // Marked by destroy: it still exists until the end of the frame but no longer counts as live.
     bool removing() const;
+    // Marked itself, not through a parent.
+    bool markedSelf() const { return marked_; }
     const std::string& sceneName() const { return scene_; }
     void setSceneName(std::string scene) { scene_ = std::move(scene); }
 

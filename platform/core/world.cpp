@@ -82,7 +82,7 @@ void World::runFrame(const FrameInput& input) {
     backKey_ = input.backKey;
     if (input.toBackground) {
         bool toBackground = *input.toBackground;
-        forEachLiveComponent([&](Component& c) { c.paused(toBackground); });
+        forEachLiveComponent(&TypeInfo::hasPaused, [&](Component& c) { c.paused(toBackground); });
     }
     for (Vec2 tap : input.taps) tapAt(tap);
     if (input.action) input.action();
@@ -96,37 +96,49 @@ void World::runFrame(const FrameInput& input) {
     changeScene();
 }
 
-void World::forEachLiveComponent(const std::function<void(Component&)>& fn) {
+namespace {
+
+// The components of live objects that are active in the hierarchy, in hierarchy order; `want`
+// picks the ones of interest. A marked or inactive object is skipped with everything below it.
+template <class Want>
+void collectActive(const std::vector<std::unique_ptr<SceneObject>>& objects, std::vector<Component*>& out, Want want) {
+    for (auto& o : objects) {
+        if (!o->activeSelf() || o->markedSelf()) continue;
+        for (auto& c : o->components())
+            if (want(*c)) out.push_back(c.get());
+        collectActive(o->children(), out, want);
+    }
+}
+
+}  // namespace
+
+void World::forEachLiveComponent(bool TypeInfo::*entryPoint, const std::function<void(Component&)>& fn) {
     std::vector<Component*> list;
-    forEachDepthFirst(roots_, [&](SceneObject& o) {
-        for (auto& c : o.components()) list.push_back(c.get());
-    });
+    collectActive(roots_, list, [&](const Component& c) { return c.type().*entryPoint && !c.marked_; });
     for (Component* c : list)
         if (c->created_ && c->isActiveAndLive()) fn(*c);
 }
 
 void World::startComponents() {
-    // Objects switched on since the last frame come alive first.
-    for (std::size_t i = 0; i < roots_.size(); ++i) createAlive(*roots_[i]);
-    std::vector<Component*> list;
-    forEachDepthFirst(roots_, [&](SceneObject& o) {
-        for (auto& c : o.components())
-            if (c->created_ && !c->started_) list.push_back(c.get());
-    });
-    for (Component* c : list) {
-        if (c->started_ || !c->isActiveAndLive()) continue;
+    scratch_.clear();
+    collectActive(roots_, scratch_, [](const Component& c) { return !c.started_ && !c.marked_; });
+    // Objects switched on since the last frame come alive before anything of theirs starts.
+    for (Component* c : scratch_) {
+        if (c->created_ || !c->isActiveAndLive()) continue;
+        c->created_ = true;
+        c->created();
+    }
+    for (Component* c : scratch_) {
+        if (!c->created_ || c->started_ || !c->isActiveAndLive()) continue;
         c->started_ = true;
         c->start();
     }
 }
 
 void World::updateComponents() {
-    std::vector<Component*> list;
-    forEachDepthFirst(roots_, [&](SceneObject& o) {
-        for (auto& c : o.components())
-            if (c->started_) list.push_back(c.get());
-    });
-    for (Component* c : list)
+    scratch_.clear();
+    collectActive(roots_, scratch_, [](const Component& c) { return c.type().hasUpdate && c.started_; });
+    for (Component* c : scratch_)
         if (c->isActiveAndLive()) c->update();
 }
 
@@ -282,7 +294,7 @@ void World::slideTo(SceneObject& object, float x, float seconds) {
 void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
 void World::callOverlayPass(OverlayPainter& painter) {
-    forEachLiveComponent([&](Component& c) {
+    forEachLiveComponent(&TypeInfo::hasOverlay, [&](Component& c) {
         if (c.started_) c.overlay(painter);
     });
 }

@@ -122,7 +122,7 @@ private:
     void runSlides();
     void removeMarked();
     void changeScene();
-    void forEachLiveComponent(const std::function<void(Component&)>& fn);
+    void forEachLiveComponent(bool TypeInfo::*entryPoint, const std::function<void(Component&)>& fn);
 
     Registry& registry_;
     Platform& platform_;
@@ -137,6 +137,7 @@ private:
     std::vector<LaterRemoval> laterRemovals_;
     std::vector<Task> tasks_;
     std::vector<Slide> slides_;
+    std::vector<Component*> scratch_;
     std::uint64_t seq_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0;
