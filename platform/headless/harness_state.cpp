@@ -1,0 +1,268 @@
+// The harness's expectations and `dump`: what a script can read of the running game.
+#include <cmath>
+#include <set>
+
+#include "platform/core/builtin.h"
+#include "platform/core/scene_object.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/harness_words.h"
+#include "platform/headless/headless_ads.h"
+
+namespace engine {
+
+using namespace harness_words;
+
+Harness::Outcome Harness::expect(const ScriptLine& l, bool& isExpectation) {
+    isExpectation = true;
+    const std::vector<std::string>& w = l.words;
+    const std::string& kind = w[1];
+    World& world = runtime_->world();
+    auto boolWord = [&](std::size_t i) { return w[i] == "1"; };
+    auto near = [](double a, double b, double slack) { return std::fabs(a - b) <= slack; };
+    auto named = [&](std::size_t i, Named& n) -> Outcome {
+        n = resolve(w[i]);
+        if (!n.object) return n.error;
+        return std::nullopt;
+    };
+
+    if (kind == "scene") {
+        if (world.sceneName() == w[2]) return std::nullopt;
+        return "scene is " + world.sceneName();
+    }
+    if (kind == "component") {
+        const TypeInfo* type = runtime_->registry().find(w[2]);
+        bool has = type && world.findByType(*type);
+        if (has == boolWord(3)) return std::nullopt;
+        return has ? "an active " + w[2] + " exists" : "no active component of type " + w[2];
+    }
+    if (kind == "exists") {
+        Named n = resolve(w[2]);
+        bool live = n.object != nullptr;
+        if (live == boolWord(3)) return std::nullopt;
+        return live ? std::string("it names a live object") : n.error;
+    }
+    if (kind == "flag" || kind == "flags" || kind == "consent") {
+        auto flags = kind == "consent" ? probe_.consentFlags() : probe_.progressFlags();
+        if (!flags) return kind == "consent" ? std::string("no consent flags (no GdManager)")
+                                             : std::string("no progress flags (no FlagManager)");
+        if (kind == "flags") {
+            std::set<long long> wanted, set;
+            if (w[2] != "none")
+                for (std::size_t i = 2; i < w.size(); ++i) wanted.insert(wordInt(w[i]));
+            for (std::size_t i = 0; i < flags->size(); ++i)
+                if ((*flags)[i]) set.insert(static_cast<long long>(i));
+            if (set == wanted) return std::nullopt;
+            std::string seen;
+            for (long long n : set) seen += (seen.empty() ? "" : " ") + std::to_string(n);
+            return "flags set: " + (seen.empty() ? std::string("none") : seen);
+        }
+        long long n = wordInt(w[2]);
+        if (n < 0 || n >= static_cast<long long>(flags->size())) return "no flag " + w[2];
+        bool value = (*flags)[static_cast<std::size_t>(n)];
+        if (value == boolWord(3)) return std::nullopt;
+        return "flag " + w[2] + " is " + (value ? "1" : "0");
+    }
+    if (kind == "pref") {
+        PrefStore& prefs = runtime_->prefs();
+        bool has = prefs.has(w[2]);
+        if (w[3] == "absent") {
+            if (!has) return std::nullopt;
+            return w[2] + " holds " + std::to_string(prefs.getInt(w[2]));
+        }
+        if (has && prefs.getInt(w[2]) == wordInt(w[3])) return std::nullopt;
+        return has ? w[2] + " holds " + std::to_string(prefs.getInt(w[2])) : w[2] + " is absent";
+    }
+    if (kind == "view" || kind == "page") {
+        bool rooms = kind == "view";
+        Named n = resolve(rooms ? "PanelRooms" : "PanelItems");
+        if (!n.object) return n.error;
+        Vec3 p = n.object->localPosition();
+        double x = rooms ? -(wordInt(w[2]) - 1) * 2500.0 : (w[2] == "closed" ? -2500.0 : wordInt(w[2]) * 2500.0);
+        if (near(p.x, x, kPositionSlack) && near(p.y, 0, kPositionSlack) && near(p.z, 0, kPositionSlack))
+            return std::nullopt;
+        std::string at = "(" + num(p.x) + ", " + num(p.y) + ", " + num(p.z) + ")";
+        if (rooms) return "view is " + num(-p.x / 2500.0 + 1) + ", panel at " + at;
+        return p.x == -2500 ? "page closed" : "page is " + num(p.x / 2500.0) + ", panel at " + at;
+    }
+    if (kind == "active" || kind == "x" || kind == "pos" || kind == "rotation") {
+        Named n;
+        if (Outcome o = named(2, n)) return o;
+        SceneObject& o = *n.object;
+        if (kind == "active") {
+            if (o.activeSelf() == boolWord(3)) return std::nullopt;
+            return std::string("active is ") + (o.activeSelf() ? "1" : "0");
+        }
+        if (kind == "x") {
+            if (near(o.localPosition().x, wordNumber(w[3]), kPositionSlack)) return std::nullopt;
+            return "x is " + num(o.localPosition().x);
+        }
+        if (kind == "rotation") {
+            if (near(o.rotationZ(), wordNumber(w[3]), kPositionSlack)) return std::nullopt;
+            return "rotation is " + num(o.rotationZ());
+        }
+        Vec3 p = o.localPosition();
+        if (near(p.x, wordNumber(w[3]), kPositionSlack) && near(p.y, wordNumber(w[4]), kPositionSlack) &&
+            near(p.z, wordNumber(w[5]), kPositionSlack))
+            return std::nullopt;
+        return "pos is " + num(p.x) + " " + num(p.y) + " " + num(p.z);
+    }
+    if (kind == "drawn" || kind == "shows") {
+        Named n;
+        if (Outcome o = named(2, n)) return o;
+        auto* picture = componentOn<Picture>(n.object);
+        if (!picture) return w[2] + " has no picture control";
+        if (kind == "drawn") {
+            if (picture->drawn() == boolWord(3)) return std::nullopt;
+            return std::string("drawn is ") + (picture->drawn() ? "1" : "0");
+        }
+        auto path = splitFieldPath(w[3]);
+        if (!path) return w[3] + " is not TYPE.FIELD[I]";
+        std::string error;
+        Component* c = activeComponent(path->type, error);
+        if (!c) return error;
+        const FieldInfo* f = c->type().field(path->field);
+        if (!f) return path->type + " has no field " + path->field;
+        std::optional<PictureId> wanted = f->pictureAt(*c, path->index);
+        if (!wanted) return w[3] + " names no picture";
+        if (picture->picture() == *wanted) return std::nullopt;
+        return "shows " + (picture->picture() ? picture->picture().name : std::string("no picture")) + ", not " +
+               wanted->name;
+    }
+    if (kind == "label" || kind == "fontsize") {
+        Named n;
+        if (Outcome o = named(2, n)) return o;
+        auto* label = componentOn<Label>(n.object);
+        if (!label) return w[2] + " has no label";
+        if (kind == "label") {
+            std::string text = l.restAfter(3);
+            if (label->text() == text) return std::nullopt;
+            return "label is \"" + label->text() + "\"";
+        }
+        if (label->fontSize() == wordInt(w[3])) return std::nullopt;
+        return "font size is " + std::to_string(label->fontSize());
+    }
+    if (kind == "slider") {
+        Named n;
+        if (Outcome o = named(2, n)) return o;
+        auto* slider = componentOn<Slider>(n.object);
+        if (!slider) return w[2] + " has no slider";
+        if (near(slider->value(), wordNumber(w[3]), 0.001)) return std::nullopt;
+        return "slider is " + num(slider->value());
+    }
+    if (kind == "volume" || kind == "playing") {
+        std::string error;
+        Component* c = activeComponent(w[2], error);
+        if (!c) return error;
+        SoundPlayer* player = c->musicPlayer();
+        if (!player) return w[2] + " has no music player";
+        if (kind == "volume") {
+            if (near(player->playerVolume(), wordNumber(w[3]), 0.001)) return std::nullopt;
+            return "volume is " + num(player->playerVolume());
+        }
+        bool playing = player->playing();
+        if (playing == boolWord(3)) return std::nullopt;
+        return std::string("playing is ") + (playing ? "1" : "0");
+    }
+    if (kind == "sounds") {
+        std::vector<int> wanted;
+        if (w[2] != "none")
+            for (std::size_t i = 2; i < w.size(); ++i) wanted.push_back(static_cast<int>(wordInt(w[i])));
+        std::vector<int> seen = std::move(platform_.sounds);
+        platform_.sounds.clear();
+        if (seen == wanted) return std::nullopt;
+        std::string s;
+        for (int n : seen) s += (s.empty() ? "" : " ") + std::to_string(n);
+        return "sounds: " + (s.empty() ? std::string("none") : s);
+    }
+    if (kind == "fade") {
+        const auto& items = runtime_->overlay().items();
+        if (w[2] == "none") {
+            if (items.empty()) return std::nullopt;
+            return "fade drawn at " + num(items.back().tint.a);
+        }
+        if (items.empty()) return std::string("no fade drawn");
+        if (near(items.back().tint.a, wordNumber(w[2]), 0.001)) return std::nullopt;
+        return "fade drawn at " + num(items.back().tint.a);
+    }
+    if (kind == "url") {
+        std::vector<std::string> seen = std::move(platform_.urls);
+        platform_.urls.clear();
+        if (w[2] == "none") {
+            if (seen.empty()) return std::nullopt;
+            return "opened " + seen.front() + (seen.size() > 1 ? " and " + std::to_string(seen.size() - 1) + " more" : "");
+        }
+        if (!runtime_->settings().has(w[2])) return "no setting " + w[2];
+        const std::string& address = runtime_->settings().get(w[2]);
+        if (seen.size() == 1 && seen[0] == address) return std::nullopt;
+        if (seen.empty()) return std::string("no address opened");
+        std::string s;
+        for (auto& u : seen) s += (s.empty() ? "" : ", ") + u;
+        return "opened " + s;
+    }
+    if (kind == "log") {
+        std::string text = l.restAfter(2);
+        std::vector<std::string> seen = std::move(platform_.logs);
+        platform_.logs.clear();
+        for (auto& line : seen)
+            if (line == text) return std::nullopt;
+        if (seen.empty()) return std::string("no error line written");
+        return "error lines: " + seen.front() + (seen.size() > 1 ? " (and " + std::to_string(seen.size() - 1) + " more)" : "");
+    }
+    if (kind == "quit") {
+        if (platform_.quit == boolWord(2)) return std::nullopt;
+        return std::string("quit is ") + (platform_.quit ? "1" : "0");
+    }
+    if (kind == "fullscreen") {
+        if (platform_.fullScreenOn == boolWord(2)) return std::nullopt;
+        return std::string("fullscreen is ") + (platform_.fullScreenOn ? "1" : "0");
+    }
+    if (kind == "bound") {
+        bool bound = false;
+        world.forEachObject([&](SceneObject& o) {
+            for (auto& c : o.components()) {
+                const Binding* b = nullptr;
+                if (auto* button = dynamic_cast<Button*>(c.get())) b = &button->onTap;
+                else if (auto* slider = dynamic_cast<Slider*>(c.get())) b = &slider->onChange;
+                else if (auto* dropdown = dynamic_cast<Dropdown*>(c.get())) b = &dropdown->onChange;
+                if (b && b->text == w[2]) bound = true;
+            }
+        });
+        if (bound == boolWord(3)) return std::nullopt;
+        return bound ? "a control is bound to " + w[2] : "no control is bound to " + w[2];
+    }
+    bool passed = false;
+    std::string seen;
+    if (Outcome o = AdScript::expect(*this, l, passed, seen)) return o;
+    if (passed) return std::nullopt;
+    return seen;
+}
+
+void Harness::dump(std::ostream& out) {
+    World& world = runtime_->world();
+    out << "scene " << world.sceneName() << "  t=" << world.timeSinceStart() << "\n";
+    auto list = [&](const char* title, const std::optional<std::vector<bool>>& flags) {
+        out << title;
+        if (!flags) {
+            out << " (none)\n";
+            return;
+        }
+        for (std::size_t i = 0; i < flags->size(); ++i)
+            if ((*flags)[i]) out << " " << i;
+        out << "\n";
+    };
+    list("flags", probe_.progressFlags());
+    list("consent", probe_.consentFlags());
+    if (SceneObject* rooms = resolve("PanelRooms").object) out << "view " << num(-rooms->localPosition().x / 2500 + 1) << "\n";
+    if (SceneObject* items = resolve("PanelItems").object) {
+        float x = items->localPosition().x;
+        out << "page " << (x == -2500 ? std::string("closed") : num(x / 2500)) << "\n";
+    }
+    // Objects in view only: the room holds hundreds that are active but off screen.
+    out << "active in view:";
+    world.forEachObject([&](SceneObject& o) {
+        if (o.activeInHierarchy() && !o.removing() && visibleOnCanvas(o)) out << " " << o.name();
+    });
+    out << "\n";
+}
+
+}  // namespace engine
