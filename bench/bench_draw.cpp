@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_app.h"
 #include "platform/services/runtime.h"
 #include "scenes/game_types.h"
+#include "scenes/views.h"
 
 namespace {
 
@@ -75,10 +76,9 @@ void BM_DrawEveryView(benchmark::State& state) {
     engine::OffscreenCanvas canvas(kAssets);
     int view = 0;
     for (auto _ : state) {
-        char op[16];
-        std::snprintf(op, sizeof op, "STAGE%03d", view % 120 + 1);
+        std::string op = game::stageOperation(view % game::kViewCount + 1);
         engine::FrameInput input;
-        input.action = [&] { call(*room.runtime, "Moves", op); };
+        input.action = [&] { call(*room.runtime, "Moves", op.c_str()); };
         room.runtime->frame(input);
         canvas.draw(room.runtime->world(), room.runtime->overlay());
         ++view;

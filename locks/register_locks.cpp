@@ -1,8 +1,8 @@
-#include <cstdio>
 #include <string>
 
 #include "locks/dial_lock.h"
 #include "platform/core/registry.h"
+#include "scenes/views.h"
 
 namespace game {
 namespace {
@@ -16,9 +16,7 @@ void registerLock(engine::Registry& r, const char* name) {
     t.fieldAt("boxPicture", [](T& c) -> std::vector<engine::PictureId>& { return c.boxPicture; });
     for (int i = 1; i <= T::kDesign.dials; ++i) t.opFn("PushBotton" + std::to_string(i), [i](T& c) { c.PushBotton(i); });
     t.op("AnswerButton", &T::AnswerButton);
-    char stage[16];
-    std::snprintf(stage, sizeof stage, "STAGE%03d", T::kDesign.view);
-    t.privateOp(stage, &T::showSuccessView);
+    t.privateOp(stageOperation(T::kDesign.view), &T::showSuccessView);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "inventory/item_pages.h"
@@ -12,12 +11,6 @@
 
 namespace game {
 namespace {
-
-std::string stageName(int view) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "STAGE%03d", view);
-    return buf;
-}
 
 template <std::size_t N>
 void addRules(engine::TypeBuilder<Moves>& moves, const std::array<rules::Rule, N>& table) {
@@ -44,7 +37,7 @@ void registerRoomTypes(engine::Registry& r) {
     moves.field("PanelRooms", &Moves::PanelRooms).field("PanelItems", &Moves::PanelItems);
     for (int n = 1; n <= 10; ++n)
         moves.fieldAt("Waku" + std::to_string(n), [n](Moves& m) -> engine::ObjRef& { return m.Waku[n - 1]; });
-    for (int view = 1; view <= kViewCount; ++view) moves.opFn(stageName(view), [view](Moves& m) { m.showView(view); });
+    for (int view = 1; view <= kViewCount; ++view) moves.opFn(stageOperation(view), [view](Moves& m) { m.showView(view); });
     addRules(moves, rules::kMovementRules);
     addRules(moves, rules::kPickupRules);
     addRules(moves, rules::kUseRules);

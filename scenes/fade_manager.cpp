@@ -9,11 +9,7 @@ float fraction(float time, float interval) { return time == 0 ? 0 : time / inter
 }  // namespace
 
 void FadeManager::created() {
-    if (Instance() != this) {
-        world().destroy(*this);
-        return;
-    }
-    world().keepAcrossScenes(object());
+    if (!keepFirstComponent()) return;
     // Only pixel (0, 0) matters: the picture is always drawn tinted black.
     blackTexture = std::make_unique<engine::RuntimePicture>(32, 32);
     blackTexture->setPixel(0, 0, 255, 255, 255);

@@ -21,10 +21,11 @@ void loadLevel(const char* scene, float interval) {
 
 }  // namespace
 
-void followNetwork(const engine::ObjRef& notice) {
+bool followNetwork(const engine::ObjRef& notice) {
     bool reachable = engine::World::current().platform().networkReachable();
     if (notice) notice->setActive(!reachable);
     setFlag(flags::NoNetwork, !reachable);
+    return reachable;
 }
 
 void openSetting(const char* key) {

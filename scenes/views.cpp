@@ -1,8 +1,16 @@
 #include "scenes/views.h"
 
+#include <cstdio>
+
 #include "platform/core/scene_object.h"
 
 namespace game {
+
+std::string stageOperation(int view) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "STAGE%03d", view);
+    return buf;
+}
 
 void showView(const engine::ObjRef& panelRooms, int view) {
     if (panelRooms) panelRooms->setLocalPosition(engine::Vec3{viewPanelX(view), 0, 0});

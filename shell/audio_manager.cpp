@@ -4,13 +4,7 @@
 
 namespace game {
 
-void AudioManager::created() {
-    if (Instance() != this) {
-        world().destroy(*this);
-        return;
-    }
-    world().keepAcrossScenes(object());
-}
+void AudioManager::created() { keepFirstComponent(); }
 
 void AudioManager::PlaySE(int soundNumber) {
     if (!se) return;

@@ -48,10 +48,7 @@ void MovesWindow::start() {
 }
 
 void MovesWindow::update() {
-    bool reachable = world().platform().networkReachable();
-    if (NetworkWindow) NetworkWindow->setActive(!reachable);
-    setFlag(flags::NoNetwork, !reachable);
-    if (!reachable) ADshow();
+    if (!followNetwork(NetworkWindow)) ADshow();
 }
 
 void MovesWindow::ADshow() {

@@ -20,6 +20,18 @@ public:
         return instance_.get();
     }
 
+protected:
+    // The first copy stays for the whole run; a later copy removes only this component. True for
+    // the copy that stays.
+    bool keepFirstComponent() {
+        if (Instance() != this) {
+            world().destroy(*this);
+            return false;
+        }
+        world().keepAcrossScenes(object());
+        return true;
+    }
+
 private:
     static inline engine::Ref<T> instance_;
 };
