@@ -2,6 +2,7 @@
 
 #include "inventory/item_pages.h"
 #include "platform/core/registry.h"
+#include "room/clue.h"
 #include "room/kol_anime.h"
 #include "room/movement_rules.h"
 #include "room/moves.h"
@@ -45,6 +46,8 @@ void registerRoomTypes(engine::Registry& r) {
     moves.op("GameEnding1", &Moves::GameEnding1);
     moves.op("GameEnding2", &Moves::GameEnding2);
     moves.op("Save", &Moves::Save);
+
+    engine::TypeBuilder<Clue>(r, "Clue").field("lock", &Clue::lock);
 
     registerSequence<KolAnime1>(r, "KolAnime1", "STAGE065", &KolAnime1::STAGE065);
     registerSequence<KolAnime2>(r, "KolAnime2", "STAGE074", &KolAnime2::STAGE074);

@@ -1,5 +1,6 @@
 #include "platform/core/registry.h"
 #include "shell/audio_manager.h"
+#include "shell/hint_text.h"
 #include "shell/moves_window.h"
 #include "shell/widgets.h"
 
@@ -48,6 +49,11 @@ void registerShellTypes(engine::Registry& r) {
             .op("GamesApp", &MovesWindow::GamesApp)
             .op("HintYoutube", &MovesWindow::HintYoutube);
     }
+    TypeBuilder<HintText>(r, "HintText")
+        .field("nudge", &HintText::nudge)
+        .field("answer", &HintText::answer)
+        .field("more", &HintText::more)
+        .op("ShowAnswer", &HintText::ShowAnswer);
     TypeBuilder<Daiarogu>(r, "Daiarogu")
         .field("end1", &Daiarogu::end1)
         .op("PushYes", &Daiarogu::PushYes)

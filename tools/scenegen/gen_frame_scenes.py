@@ -65,7 +65,7 @@ services = [
     obj("FadeService", components=[{"type": "FadeManager"}]),
     obj("SoundService", components=[
         {"type": "SoundPlayer", "loop": False, "volume": 1},
-        {"type": "AudioManager", "effectPlayer": "SoundService", "clip": ["se%02d" % n for n in range(33)]},
+        {"type": "AudioManager", "effectPlayer": "SoundService", "clip": ["se%02d" % n for n in range(34)]},
     ]),
 ]
 

@@ -6,12 +6,15 @@ windows onto these objects by naming them as their parent.
 """
 import colorsys
 from scene import obj, picture, label, button, text_button, write, volume_window, music, bgm_manager
+from room_layout import localized
 
-VIEWS = 120
-SPACING = 2500
-VIEW_AREA = (0, 130)     # centre of the room's visible area
-VIEW_SIZE = (1080, 1160)
-PAGES_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 4, 4, 5]
+from game_tables import TABLES
+from room_layout import (INVENTORY_Y, LOOK_POS, SLOT_POS, SLOT_SIZE, TOP_BAR, TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS,
+                         VIEW_AREA, VIEW_SIZE)
+
+VIEWS = TABLES["viewCount"]
+SPACING = TABLES["viewSpacing"]
+PAGES_PER_ITEM = TABLES["pagesPerItem"]
 
 
 def view_name(n):
@@ -24,12 +27,12 @@ def view_tint(n):
 
 
 views = [obj(view_name(n), ((n - 1) * SPACING, 0), VIEW_SIZE,
-             [picture("plain_white", view_tint(n), taps=False)],
-             children=[obj("%sCaption" % view_name(n), (0, 520), (600, 80), [label("View %d" % n, 36)])])
+             [picture("plain_white", view_tint(n), taps=False)])
          for n in range(1, VIEWS + 1)]
 
 write("room1/views.json", [
-    obj("ViewArea", VIEW_AREA, VIEW_SIZE, clip=True, children=[
+    # A tap that meets no hot spot lands on the area itself and answers with a soft sound.
+    obj("ViewArea", VIEW_AREA, VIEW_SIZE, [button("Se_go.Sego", "RoomNothing")], clip=True, children=[
         obj("PanelRooms", (0, 0), VIEW_SIZE, children=views),
     ]),
 ], comment="The room panel: view N at x = (N-1)*2500; showing it moves the panel to -(N-1)*2500.")
@@ -43,39 +46,39 @@ pages = []
 k = 0
 for item, count in enumerate(PAGES_PER_ITEM, start=1):
     for m in range(1, count + 1):
-        pages.append(obj(page_name(k), (-SPACING * k, 0), (900, 1000), [picture("window_plain")], children=[
-            obj("%sCaption" % page_name(k), (0, 420), (800, 80), [label("Item %d, page %d" % (item, m), 40)]),
-        ]))
+        pages.append(obj(page_name(k), (-SPACING * k, 0), (960, 1100), [picture("window_plain")]))
         k += 1
 assert k == 34
 
 write("room1/items.json", [
     obj("ItemArea", VIEW_AREA, VIEW_SIZE, clip=True, children=[
-        obj("PanelItems", (-SPACING, 0), VIEW_SIZE, children=pages),
+        obj("PanelItems", (TABLES["itemPanelClosedX"], 0), VIEW_SIZE, children=pages),
     ]),
 ], comment="The item panel: page k shows at x = 2500*k, closed at -2500; page k sits at -2500*k within it.")
 
-SLOT = 190
 slots = []
 for n in range(1, 11):
-    row, col = divmod(n - 1, 5)
+    x, y = SLOT_POS[n]
     # Tapping the slot selects or deselects item n; the icon shows while the item is held and not
-    # used up, and carries the control that opens the selected item's first page.
-    icon = obj("SlotIcon%02d" % n, (0, 0), (150, 150), [picture("room_item%02d" % n, taps=False)], active=False,
-               children=[obj("Open%02d" % n, (58, 58), (64, 64),
-                             [picture("room_look"), button("MoveAboutItems.OpenItem%d" % n)])])
-    slots.append(obj("Slot%02d" % n, ((col - 2) * (SLOT + 12), -row * (SLOT + 12)), (SLOT, SLOT),
-                     [picture("plain_white", (0.27, 0.33, 0.40, 1)), button("ItemWaku.ITEM%02dwaku" % n)],
-                     children=[icon,
-                               obj("Waku%d" % n, (0, 0), (SLOT, SLOT), [picture("slot_frame", taps=False)], active=False)]))
+    # used up. The look control of item n shows in the top bar while its slot is selected (it lies
+    # under the selection frame), and opens the item's first page.
+    icon = obj("SlotIcon%02d" % n, (0, 0), (130, 130), [picture("room_item%02d" % n, taps=False)], active=False)
+    look = obj("Open%02d" % n, (LOOK_POS[0] - x, LOOK_POS[1] - (INVENTORY_Y + y)), (250, 120),
+               [picture("button_plain"), button("MoveAboutItems.OpenItem%d" % n)], children=[
+                   obj("Open%02dIcon" % n, (0, 0), (110, 110), [picture("room_look", taps=False)])])
+    slots.append(obj("Slot%02d" % n, (x, y), SLOT_SIZE,
+                     [picture("plain_white", (0.24, 0.29, 0.36, 1)), button("ItemWaku.ITEM%02dwaku" % n)],
+                     children=[icon, obj("Waku%d" % n, (0, 0), SLOT_SIZE, [picture("slot_frame", taps=False)],
+                                         active=False, children=[look])]))
 
 write("room1/inventory.json", [
-    obj("InventoryBar", (0, -560), (1040, 2 * SLOT + 12), children=slots),
+    obj("InventoryBar", (0, INVENTORY_Y), (1080, 320), children=slots),
 ], comment="The inventory bar: slot n always belongs to item n.")
 
 write("room1/shell.json", [
-    obj("TopBar", (0, 760), (1080, 100), [picture("plain_white", (0.17, 0.23, 0.29, 1), taps=False)], children=[
-        text_button("MusicButton", "Music", "BgmManager.OpenBgmWindow", (-400, 0), (220, 80), 32),
+    obj("TopBar", TOP_BAR[0], TOP_BAR[1], [picture("plain_white", (0.17, 0.23, 0.29, 1), taps=False)], children=[
+        obj("MusicButton", TOP_BAR_BUTTONS["music"], TOP_BAR_BUTTON_SIZE,
+            [picture("button_plain"), button("BgmManager.OpenBgmWindow"), label("Music", 44), localized("音楽", "음악")]),
     ]),
     music("BgmPlayer", "room", 0.5),
     bgm_manager(),

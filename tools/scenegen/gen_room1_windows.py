@@ -4,7 +4,8 @@ loading cover and the room's ad placements.
 Each window rests outside the view at the place its close operation takes it to, and slides to
 x = 0 when opened. The top-bar buttons are placed under TopBar (room1/shell.json).
 """
-from scene import obj, picture, label, text_button, write
+from scene import obj, picture, label, button, text_button, write
+from room_layout import TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS, VIEW_AREA, VIEW_SIZE, localized
 
 PAPER = (0.96, 0.94, 0.90, 1)
 SLATE = (0.17, 0.23, 0.29, 1)
@@ -16,29 +17,23 @@ BANNER_UNITS = {"Android_Banner": "ca-app-pub-3940256099942544/6300978111",
                 "ios_Banner": "ca-app-pub-3940256099942544/2934735716"}
 
 
-def localized(ja, ko, ja_size=0, ko_size=0):
-    """The label on the same object reads `ja` on Japanese devices and `ko` on Korean ones."""
-    return {"type": "TextLocalizer", "JapaneseText": ja, "JapaneseFontSize": ja_size,
-            "koreanText": ko, "koreanFontSize": ko_size}
-
-
 def text_label(name, pos, text, font, ja, ko, size=(900, 70), color=SLATE, ja_size=0, ko_size=0):
     return obj(name, pos, size, [label(text, font, color), localized(ja, ko, ja_size, ko_size)])
 
 
-def local_button(name, text, op, pos, ja, ko, size=(600, 110), font=42):
+def local_button(name, text, op, pos, ja, ko, size=(600, 120), font=44):
     b = text_button(name, text, op, pos, size, font)
     b["components"].append(localized(ja, ko))
     return b
 
 
-def window(name, resting_x, heading, ja, ko, children):
-    return obj(name, (resting_x, WINDOW_Y), WINDOW_SIZE, [picture("window_plain")], children=[
+def window(name, resting_x, heading, ja, ko, children, components=()):
+    return obj(name, (resting_x, WINDOW_Y), WINDOW_SIZE, [picture("window_plain")] + list(components), children=[
         text_label(name + "Heading", (0, 580), heading, 60, ja, ko, (900, 110)),
     ] + children)
 
 
-def lines(prefix, top, rows, font=38, step=80):
+def lines(prefix, top, rows, font=40, step=80):
     """Rows of (English, Japanese, Korean[, Japanese size, Korean size]) text, one label each."""
     return [text_label("%s%d" % (prefix, i + 1), (0, top - i * step), row[0], font, row[1], row[2],
                        ja_size=row[3] if len(row) > 3 else 0, ko_size=row[4] if len(row) > 4 else 0)
@@ -60,12 +55,12 @@ howto = window("HowtoWindow", -3000, "How to play", "遊び方", "플레이 방�
     ("Tap a spot in the room to look closer.", "気になる場所をタップして調べよう。", "궁금한 곳을 탭해서 조사하자."),
     # The longest line of the two translations gets a smaller font.
     ("Tap the arrows to turn or step back.", "矢印をタップすると向きを変えたり戻ったりできる。", "화살표를 탭하면 방향을 바꾸거나 돌아갈 수 있다.",
-     32, 30),
+     40, 40),
     ("Items you find go into the bar below.", "見つけたアイテムは下の欄に入る。", "찾은 아이템은 아래 칸에 들어간다."),
     ("Tap an item to select it,", "アイテムをタップして選び、", "아이템을 탭해서 고른 뒤"),
     ("then tap the place to use it.", "使いたい場所をタップしよう。", "사용할 곳을 탭하자."),
     ("Save from the menu to continue later.", "メニューからセーブすると続きから遊べる。", "메뉴에서 저장하면 나중에 이어서 할 수 있다."),
-], font=36) + [
+], font=44) + [
     local_button("HowtoClose", "Close", "MovesWindow.CloseHowtoplay", (0, -540), "閉じる", "닫기"),
 ])
 
@@ -75,33 +70,32 @@ menu = window("MenuWindow", 3000, "Menu", "メニュー", "메뉴", [
     local_button("MenuHints", "Hints", "MovesWindow.HintOpen", (0, 20), "ヒント", "힌트"),
     local_button("MenuHowto", "How to play", "MovesWindow.OpenHowtoplay", (0, -120), "遊び方", "플레이 방법"),
     # The volume window lies under the windows, so the menu switches the music on and off itself.
-    local_button("MenuMusicOn", "Music on", "BgmManager.BgmPlay", (-160, -260), "音楽オン", "음악 켜기", (290, 110)),
-    local_button("MenuMusicOff", "Music off", "BgmManager.BgmStop", (160, -260), "音楽オフ", "음악 끄기", (290, 110)),
+    local_button("MenuMusicOn", "Music on", "BgmManager.BgmPlay", (-160, -260), "音楽オン", "음악 켜기", (290, 120)),
+    local_button("MenuMusicOff", "Music off", "BgmManager.BgmStop", (160, -260), "音楽オフ", "음악 끄기", (290, 120)),
     local_button("MenuClose", "Close", "MovesWindow.MenuClose", (0, -540), "閉じる", "닫기"),
 ])
 
 sns = window("SNSWindow", -6500, "Follow us", "フォロー", "팔로우", [
     local_button("SNSForum", "Players' forum", "MovesWindow.OnBBSgoto", (0, 340), "攻略掲示板", "공략 게시판"),
-    text_button("SNSTwitter", "Twitter", "MovesWindow.FollowTwitter", (0, 200), (600, 110), 42),
-    text_button("SNSFacebook", "Facebook", "MovesWindow.FollowFacebook", (0, 60), (600, 110), 42),
-    text_button("SNSYouTube", "YouTube", "MovesWindow.FollowYouTube", (0, -80), (600, 110), 42),
+    text_button("SNSTwitter", "Twitter", "MovesWindow.FollowTwitter", (0, 200), (600, 120), 44),
+    text_button("SNSFacebook", "Facebook", "MovesWindow.FollowFacebook", (0, 60), (600, 120), 44),
+    text_button("SNSYouTube", "YouTube", "MovesWindow.FollowYouTube", (0, -80), (600, 120), 44),
     local_button("SNSMoreGames", "More games", "MovesWindow.GamesApp", (0, -220), "ほかのゲーム", "다른 게임"),
     local_button("SNSClose", "Close", "MovesWindow.SNSClose", (0, -540), "閉じる", "닫기"),
 ])
 
+# The hint follows the player's progress (HintText): a nudge, and the answer on asking again.
 hints = window("HintWindow", -9000, "Hints", "ヒント", "힌트", [
     obj("HintBulb", (0, 430), (90, 120), [picture("shell_hint_bulb", taps=False)]),
-] + lines("HintLine", 300, [
-    ("Look at every corner from up close.", "どの隅も近くでよく見てみよう。", "구석구석 가까이 가서 살펴보자."),
-    ("Numbers in the room open the locks.", "部屋の中の数字が錠前を開ける。", "방 안의 숫자가 자물쇠를 연다."),
-    ("Some items are used more than once.", "何度も使うアイテムもある。", "여러 번 쓰는 아이템도 있다."),
-], font=36) + [
-    local_button("HintMovie", "Watch a video for a hint", "AdMovie.MoviePlay", (0, -20), "動画を見てヒントをもらう",
-                 "동영상을 보고 힌트 받기", (760, 120)),
-    local_button("HintVideoLink", "Hint video on YouTube", "MovesWindow.HintYoutube", (0, -170), "YouTubeでヒント動画を見る",
-                 "YouTube에서 힌트 동영상 보기", (760, 120)),
+    obj("HintNudge", (0, 280), (880, 170), [label("", 44, SLATE)]),
+    obj("HintAnswer", (0, 80), (880, 200), [label("", 44, (0.45, 0.16, 0.15, 1))]),
+    local_button("HintMore", "Tell me more", "HintText.ShowAnswer", (0, 80), "答えを見る", "답 보기", (600, 120)),
+    local_button("HintMovie", "Watch a video for a hint", "AdMovie.MoviePlay", (0, -140), "動画を見てヒントをもらう",
+                 "동영상을 보고 힌트 받기", (800, 120)),
+    local_button("HintVideoLink", "Hint video on YouTube", "MovesWindow.HintYoutube", (0, -290), "YouTubeでヒント動画を見る",
+                 "YouTube에서 힌트 동영상 보기", (800, 120)),
     local_button("HintClose", "Close", "MovesWindow.HintClose", (0, -540), "閉じる", "닫기"),
-])
+], components=[{"type": "HintText", "nudge": "HintNudge", "answer": "HintAnswer", "more": "HintMore"}])
 
 # Shown over the menu after a save; it takes no taps so the menu's buttons stay reachable.
 saved = obj("SavedNotice", (0, 460), (720, 110), [picture("window_plain", taps=False)], children=[
@@ -124,7 +118,7 @@ quit_panel = obj("QuitPanel", (4500, 0), (900, 560), [picture("window_plain")], 
 ])
 
 # The room's loading sign: it goes after a second and lets every tap through meanwhile.
-loading = obj("NowLoading", (0, 130), (1080, 1160), [picture("plain_white", SCRIM, taps=False)], children=[
+loading = obj("NowLoading", VIEW_AREA, VIEW_SIZE, [picture("plain_white", SCRIM, taps=False)], children=[
     text_label("NowLoadingText", (0, -90), "Loading…", 48, "読み込み中…", "로딩 중…", (600, 90), PAPER),
     obj("NowLoadingIcon", (0, 60), (120, 120), [picture("loading_icon", taps=False), {"type": "load_icon"}]),
 ])
@@ -134,11 +128,13 @@ return_cover = obj("Load1", (0, 0), (1080, 1920), [picture("plain_white", SCRIM)
 ])
 
 top_bar = [
-    dict(text_button("HintButton", "Hint", "MovesWindow.HintOpen", (160, 0), (220, 80), 32), parent="TopBar"),
-    dict(text_button("MenuButton", "Menu", "MovesWindow.MenuOpen", (400, 0), (220, 80), 32), parent="TopBar"),
+    obj("HintButton", TOP_BAR_BUTTONS["hint"], TOP_BAR_BUTTON_SIZE, [
+        picture("button_plain"), button("MovesWindow.HintOpen"), label("Hint", 44), localized("ヒント", "힌트")],
+        parent="TopBar"),
+    obj("MenuButton", TOP_BAR_BUTTONS["menu"], TOP_BAR_BUTTON_SIZE, [
+        picture("button_plain"), button("MovesWindow.MenuOpen"), label("Menu", 44), localized("メニュー", "메뉴")],
+        parent="TopBar"),
 ]
-for b in top_bar:
-    b["components"].append(localized(*{"HintButton": ("ヒント", "힌트"), "MenuButton": ("メニュー", "메뉴")}[b["name"]]))
 
 write("room1/windows.json", top_bar + [
     story, menu, howto, sns, hints, saved, network, loading, quit_panel, return_cover,

@@ -8,7 +8,8 @@ import json
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "assets", "scenes")
+# ESCAPE_SCENE_OUT writes the scenes elsewhere, to compare them with the committed ones.
+SCENES = os.environ.get("ESCAPE_SCENE_OUT", os.path.join(ROOT, "assets", "scenes"))
 
 
 def obj(name, pos=(0, 0), size=(100, 100), components=(), children=(), active=True, **extra):
