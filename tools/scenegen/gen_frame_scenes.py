@@ -127,18 +127,26 @@ write("gdpr.json", comment="The consent scene: country, then consent for the lis
                                 "GDAD": "GDAD"}]),
 ])
 
+def local_text_button(name, texts, op, pos, size=(480, 130), font=48):
+    b = text_button(name, texts[0], op, pos, size, font)
+    b["components"].append(localized(texts[1], texts[2]))
+    return b
+
+
 write("title.json", objects=[
     background(PAPER),
-    obj("TitleText", (0, 520), (1000, 200), [label("The Locked Study", 96)]),
-    obj("Subtitle", (0, 400), (1000, 80), [label("a room escape", 44)]),
-    text_button("NewGameButton", "New game", "MovesTitle.NewScene", (0, 100)),
-    text_button("ContinueButton", "Continue", "MovesTitle.LoadScene", (0, -60)),
-    text_button("MusicButton", "Music", "BgmManager.OpenBgmWindow", (0, -220)),
-    text_button("PrivacyButton", "Privacy policy", "MovesTitle.PrivacyPolicyPUSH", (0, -600), (480, 100), 36),
-    obj("NetworkWindow", (0, -760), (900, 120), [picture("window_plain"), label("No network connection", 40)]),
+    text_label("TitleText", (0, 520), (1000, 200), "The Locked Study", 96, "閉ざされた書斎", "잠긴 서재"),
+    text_label("Subtitle", (0, 400), (1000, 80), "a room escape", 44, "脱出ゲーム", "방탈출 게임"),
+    local_text_button("NewGameButton", ("New game", "はじめから", "새 게임"), "MovesTitle.NewScene", (0, 100)),
+    local_text_button("ContinueButton", ("Continue", "つづきから", "이어하기"), "MovesTitle.LoadScene", (0, -60)),
+    local_text_button("MusicButton", ("Music", "音楽", "음악"), "BgmManager.OpenBgmWindow", (0, -220)),
+    local_text_button("PrivacyButton", ("Privacy policy", "プライバシーポリシー", "개인정보 처리방침"),
+                      "MovesTitle.PrivacyPolicyPUSH", (0, -600), (600, 120), 40),
+    obj("NetworkWindow", (0, -760), (900, 120), [picture("window_plain"), label("No network connection", 40),
+                                                 localized("ネットワークに接続されていません", "네트워크에 연결되어 있지 않습니다")]),
     # The loading cover: a small corner sign with a turning icon; the opening ad's close hides it.
-    obj("NowLoding1", (380, -860), (200, 80), [label("Loading…", 32)], children=[
-        obj("LoadingIcon", (-140, 0), (64, 64), [picture("loading_icon", taps=False), {"type": "load_icon"}]),
+    obj("NowLoding1", (330, -860), (300, 80), [label("Loading…", 40), localized("読み込み中…", "로딩 중…")], children=[
+        obj("LoadingIcon", (-190, 0), (64, 64), [picture("loading_icon", taps=False), {"type": "load_icon"}]),
     ]),
     obj("Title", components=[{"type": "MovesTitle", "NetworkWindow": "NetworkWindow", "NowLoding1": "NowLoding1"}]),
     music("BgmPlayer", "title", 0.6),
@@ -151,21 +159,30 @@ write("title.json", objects=[
 ])
 
 
-def ending(n, heading, line, clip):
+def ending(n, heading, lines, clip):
     write("ending%d.json" % n, objects=[
         background(PAPER if n == 1 else (0.85, 0.88, 0.92, 1)),
-        obj("EndingTitle", (0, 560), (1000, 160), [label(heading, 80)]),
-        obj("EndingText", (0, 400), (1000, 120), [label(line, 40)]),
-        text_button("FollowButton", "Follow us", "MoveEnd.OnFollow", (0, 120)),
-        text_button("ReviewButton", "Rate this game", "MoveEnd.OnReview", (0, -40)),
-        text_button("MoreGamesButton", "More games", "MoveEnd.AppGame", (0, -200)),
-        text_button("TitleButton", "Back to the title", "MoveEnd.OnTitle", (0, -400), (480, 120)),
+        text_label("EndingTitle", (0, 600), (1000, 160), heading[0], 80, heading[1], heading[2]),
+        text_label("EndingText", (0, 440), (1000, 180), lines[0], 44, lines[1], lines[2]),
+        local_text_button("FollowButton", ("Follow us", "フォローする", "팔로우"), "MoveEnd.OnFollow", (0, 120)),
+        local_text_button("ReviewButton", ("Rate this game", "このゲームを評価", "게임 평가하기"), "MoveEnd.OnReview",
+                          (0, -40)),
+        local_text_button("MoreGamesButton", ("More games", "ほかのゲーム", "다른 게임"), "MoveEnd.AppGame", (0, -200)),
+        local_text_button("TitleButton", ("Back to the title", "タイトルへ", "타이틀로"), "MoveEnd.OnTitle", (0, -400),
+                          (560, 130)),
         obj("Ending", components=[{"type": "MoveEnd", "Cover1": "Cover1"}]),
         obj("EndSound", components=[{"type": "SoundPlayer", "clip": clip, "loop": True, "volume": 0.7},
                                     {"type": "EndSystem"}]),
-        obj("Cover1", (0, 0), (1080, 1920), [picture("plain_white", SLATE), label("The End", 96, PAPER)]),
+        obj("Cover1", (0, 0), (1080, 1920), [picture("plain_white", SLATE), label("The End", 96, PAPER),
+                                             localized("おしまい", "끝")]),
     ] + banners())
 
 
-ending(1, "You escaped!", "The study door swings open.", "ending1")
-ending(2, "The other way out", "Behind the panel, a stair leads down.", "ending2")
+ending(1, ("You escaped!", "脱出成功！", "탈출 성공!"),
+       ("The brass key from the door's own mechanism turned the lock. You step out into the evening.",
+        "扉の仕掛けから出た真鍮の鍵で錠が回った。夕暮れの外へ踏み出す。",
+        "문 장치에서 나온 놋쇠 열쇠로 자물쇠가 돌아갔다. 저녁 바깥으로 걸어 나간다."), "ending1")
+ending(2, ("The other way out", "もうひとつの出口", "또 하나의 출구"),
+       ("The chest's nine dials opened onto a crawl-way. You crawl through the dark and out.",
+        "長持の九つのダイヤルが抜け穴を開いた。暗がりをくぐり抜けて外へ。",
+        "궤짝의 아홉 다이얼이 통로를 열었다. 어둠 속을 기어 밖으로 나온다."), "ending2")
