@@ -27,8 +27,8 @@ TOP_BAR_BUTTONS = {"look": (-405, 0), "music": (-135, 0), "hint": (135, 0), "men
 TOP_BAR_BUTTON_SIZE = (250, 120)
 
 # The arrows of a view: (position, size, picture), view-local.
-ARROW_LEFT = ((-470, 0), (110, 170), "arrow_left")
-ARROW_RIGHT = ((470, 0), (110, 170), "arrow_right")
+ARROW_LEFT = ((-470, 0), (120, 180), "arrow_left")
+ARROW_RIGHT = ((470, 0), (120, 180), "arrow_right")
 ARROW_BACK = ((0, -510), (170, 120), "arrow_down")
 
 DIGITS = ["dial_digit_%d" % d for d in range(10)]

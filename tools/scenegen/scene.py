@@ -73,8 +73,8 @@ def volume_window(resting_x=-4500):
     """The music volume window with its slider; it rests outside the view until opened."""
     return obj("BgmWindow", (resting_x, 0), (900, 700), [picture("window_plain")], children=[
         obj("BgmTitle", (0, 220), (800, 100), [label("Music volume", 52)]),
-        obj("slider3", (0, 40), (700, 80), [{"type": "Slider", "value": 0.6, "onChange": "BgmManager.click_slider"}]),
-        text_button("BgmClose", "Close", "BgmManager.CloseBgmWindow", (0, -200), (360, 110)),
+        obj("slider3", (0, 40), (700, 120), [{"type": "Slider", "value": 0.6, "onChange": "BgmManager.click_slider"}]),
+        text_button("BgmClose", "Close", "BgmManager.CloseBgmWindow", (0, -200), (360, 120)),
     ])
 
 
