@@ -5,6 +5,7 @@ Each window rests outside the view at the place its close operation takes it to,
 x = 0 when opened. The top-bar buttons are placed under TopBar (room1/shell.json).
 """
 from scene import obj, picture, label, button, text_button, write
+from game_tables import TABLES
 from room_layout import TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS, VIEW_AREA, VIEW_SIZE, localized
 
 PAPER = (0.96, 0.94, 0.90, 1)
@@ -27,6 +28,10 @@ def local_button(name, text, op, pos, ja, ko, size=(600, 120), font=44):
     return b
 
 
+# Each window rests where its close operation takes it.
+RESTING_X = {move["operation"]: move["x"] for move in TABLES["windowMoves"]}
+
+
 def window(name, resting_x, heading, ja, ko, children, components=()):
     return obj(name, (resting_x, WINDOW_Y), WINDOW_SIZE, [picture("window_plain")] + list(components), children=[
         text_label(name + "Heading", (0, 580), heading, 60, ja, ko, (900, 110)),
@@ -40,7 +45,7 @@ def lines(prefix, top, rows, font=40, step=80):
             for i, row in enumerate(rows)]
 
 
-story = window("StoryWindow", -7500, "The Locked Study", "閉ざされた書斎", "잠긴 서재", lines("StoryLine", 380, [
+story = window("StoryWindow", RESTING_X["CloseStory"], "The Locked Study", "閉ざされた書斎", "잠긴 서재", lines("StoryLine", 380, [
     ("You wake up in an old study.", "目が覚めると、古い書斎の中にいた。", "눈을 뜨니 오래된 서재 안이었다."),
     ("The door is locked from outside.", "扉は外から鍵がかけられている。", "문은 밖에서 잠겨 있다."),
     ("Someone left notes, boxes and locks", "誰かがメモや箱、錠前を", "누군가 메모와 상자, 자물쇠를"),
@@ -51,7 +56,7 @@ story = window("StoryWindow", -7500, "The Locked Study", "閉ざされた書斎"
     local_button("StoryClose", "Start", "MovesWindow.CloseStory", (0, -540), "はじめる", "시작하기"),
 ])
 
-howto = window("HowtoWindow", -3000, "How to play", "遊び方", "플레이 방법", lines("HowtoLine", 400, [
+howto = window("HowtoWindow", RESTING_X["CloseHowtoplay"], "How to play", "遊び方", "플레이 방법", lines("HowtoLine", 400, [
     ("Tap a spot in the room to look closer.", "気になる場所をタップして調べよう。", "궁금한 곳을 탭해서 조사하자."),
     # The longest line of the two translations gets a smaller font.
     ("Tap the arrows to turn or step back.", "矢印をタップすると向きを変えたり戻ったりできる。", "화살표를 탭하면 방향을 바꾸거나 돌아갈 수 있다.",
@@ -64,7 +69,7 @@ howto = window("HowtoWindow", -3000, "How to play", "遊び方", "플레이 방�
     local_button("HowtoClose", "Close", "MovesWindow.CloseHowtoplay", (0, -540), "閉じる", "닫기"),
 ])
 
-menu = window("MenuWindow", 3000, "Menu", "メニュー", "메뉴", [
+menu = window("MenuWindow", RESTING_X["MenuClose"], "Menu", "メニュー", "메뉴", [
     local_button("MenuSave", "Save", "MovesWindow.Save", (0, 300), "セーブ", "저장"),
     local_button("MenuFollow", "Follow us", "MovesWindow.SNSOpen", (0, 160), "フォロー", "팔로우"),
     local_button("MenuHints", "Hints", "MovesWindow.HintOpen", (0, 20), "ヒント", "힌트"),
@@ -75,7 +80,7 @@ menu = window("MenuWindow", 3000, "Menu", "メニュー", "메뉴", [
     local_button("MenuClose", "Close", "MovesWindow.MenuClose", (0, -540), "閉じる", "닫기"),
 ])
 
-sns = window("SNSWindow", -6500, "Follow us", "フォロー", "팔로우", [
+sns = window("SNSWindow", RESTING_X["SNSClose"], "Follow us", "フォロー", "팔로우", [
     local_button("SNSForum", "Players' forum", "MovesWindow.OnBBSgoto", (0, 340), "攻略掲示板", "공략 게시판"),
     text_button("SNSTwitter", "Twitter", "MovesWindow.FollowTwitter", (0, 200), (600, 120), 44),
     text_button("SNSFacebook", "Facebook", "MovesWindow.FollowFacebook", (0, 60), (600, 120), 44),
@@ -85,7 +90,7 @@ sns = window("SNSWindow", -6500, "Follow us", "フォロー", "팔로우", [
 ])
 
 # The hint follows the player's progress (HintText): a nudge, and the answer on asking again.
-hints = window("HintWindow", -9000, "Hints", "ヒント", "힌트", [
+hints = window("HintWindow", RESTING_X["HintClose"], "Hints", "ヒント", "힌트", [
     obj("HintBulb", (0, 430), (90, 120), [picture("shell_hint_bulb", taps=False)]),
     obj("HintNudge", (0, 280), (880, 170), [label("", 44, SLATE)]),
     obj("HintAnswer", (0, 80), (880, 200), [label("", 44, (0.45, 0.16, 0.15, 1))]),
