@@ -1,0 +1,67 @@
+"""Where things are in the east wall's pictures (assets/art/room/east).
+
+Rects are (centre x, centre y, width, height) in view-local units: origin at the view's
+centre, x to the right, y up.
+"""
+
+# view -> picture stem
+PICTURES = {
+    5: 'rv_005',
+    8: 'rv_008',
+    17: 'rv_017',
+    18: 'rv_018',
+    25: 'rv_025',
+    27: 'rv_027',
+    28: 'rv_028',
+    30: 'rv_030',
+    31: 'rv_031',
+    32: 'rv_032',
+    36: 'rv_036',
+    39: 'rv_039',
+    54: 'rv_054',
+    55: 'rv_055',
+    91: 'rv_091',
+    94: 'rv_094',
+}
+
+# (view, spot name) -> rect of the drawn object
+SPOTS = {
+    (5, 'Box1'): (-300, 190, 160, 130),
+    (5, 'Box2'): (-315, -200, 170, 150),
+    (5, 'Desk'): (20, -180, 420, 300),
+    (5, 'Painting'): (0, 280, 320, 250),
+    (5, 'Plant'): (328, -210, 160, 290),
+    (17, 'Lid'): (0, 150, 780, 160),
+    (18, 'Compartment'): (0, 134, 419, 170),
+    (25, 'Compartment'): (0, 134, 419, 170),
+    (28, 'Drawer'): (60, -85, 576, 269),
+    (31, 'TwoLidBox'): (190, -149, 429, 247),
+    (32, 'Screwdriver'): (0, 40, 620, 260),
+    (54, 'Fuse'): (84, 29, 190, 150),
+    (91, 'SmallKey'): (-92, -30, 580, 220),
+}
+
+# Kesi number -> (view, rect, picture of the state before it gives way)
+KESI = {
+    6: (31, -250, -30, 420, 560, 'rk_6'),
+}
+
+# lock view -> one rect per dial, left to right
+DIALS = {
+    17: [(-252, -121, 140, 140), (-84, -121, 140, 140), (84, -121, 140, 140), (252, -121, 140, 140)],
+    27: [(-245, 16, 140, 140), (-82, 16, 140, 140), (82, 16, 140, 140), (245, 16, 140, 140)],
+}
+
+# lock view -> rect of its Open button
+ANSWER = {
+    17: (0, -289, 130, 120),
+    27: (0, -176, 130, 120),
+}
+
+# sequence view -> rect per tile or bar (none on this wall)
+TILES = {}
+
+# view -> rect of the drawn clue
+CLUES = {
+    36: (0, 130, 500, 600),
+}
