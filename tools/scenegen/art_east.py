@@ -38,7 +38,7 @@ SPOTS = {
     (31, 'TwoLidBox'): (190, -149, 429, 247),
     (32, 'Screwdriver'): (0, 40, 620, 260),
     (54, 'Fuse'): (84, 29, 190, 150),
-    (91, 'SmallKey'): (-92, -30, 580, 220),
+    (91, 'SmallKey'): (-90, -30, 580, 230),
 }
 
 # Kesi number -> (view, rect, picture of the state before it gives way)
