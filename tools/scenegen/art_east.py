@@ -54,8 +54,8 @@ DIALS = {
 
 # lock view -> rect of its Open button
 ANSWER = {
-    17: (0, -289, 130, 120),
-    27: (0, -176, 130, 120),
+    17: (0, -289, 260, 120),
+    27: (0, -176, 260, 120),
 }
 
 # sequence view -> rect per tile or bar (none on this wall)
@@ -63,5 +63,4 @@ TILES = {}
 
 # view -> rect of the drawn clue
 CLUES = {
-    36: (0, 130, 500, 600),
 }
