@@ -11,8 +11,8 @@ BANNER_UNITS = {"Android_Banner": "ca-app-pub-3940256099942544/6300978111",
                 "ios_Banner": "ca-app-pub-3940256099942544/2934735716"}
 
 
-def background(tint):
-    return obj("Background", (0, 0), (1080, 1920), [picture("plain_white", tint, taps=False)])
+def background(art, tint=None):
+    return obj("Background", (0, 0), (1080, 1920), [picture(art, tint, taps=False)])
 
 
 def localized(ja, ko, ja_size=0, ko_size=0):
@@ -70,8 +70,8 @@ services = [
 ]
 
 write("splash.json", comment="The program's first scene: the four services that stay for the whole run.", objects=services + [
-    background(SLATE),
-    obj("Logo", (0, 80), (900, 200), [label("Escape Room Studio", 72, PAPER)]),
+    background("plain_white", SLATE),
+    obj("Logo", (0, 200), (800, 400), [picture("screen_splash_logo", taps=False)]),
     obj("Tagline", (0, -60), (900, 100), [label("presents", 40, PAPER)]),
     obj("Splash", components=[{"type": "splashMove"}]),
     obj("Device", components=[{"type": "SysInfo"}]),
@@ -79,7 +79,7 @@ write("splash.json", comment="The program's first scene: the four services that 
 
 # The consent scene: no ad component may live here, since no ad may be requested before consent.
 write("gdpr.json", comment="The consent scene: country, then consent for the listed countries.", objects=[
-    background(PAPER),
+    background("screen_consent"),
     text_label("ConsentTitle", (0, 560), (1000, 120), "Where do you play from?", 56,
                "どの国からプレイしていますか？", "어느 나라에서 플레이하나요?"),
     text_label("ConsentHint", (0, 460), (1000, 80), "Choose your country and confirm.", 40,
@@ -134,7 +134,7 @@ def local_text_button(name, texts, op, pos, size=(480, 130), font=48):
 
 
 write("title.json", objects=[
-    background(PAPER),
+    background("screen_title"),
     text_label("TitleText", (0, 520), (1000, 200), "The Locked Study", 96, "閉ざされた書斎", "잠긴 서재"),
     text_label("Subtitle", (0, 400), (1000, 80), "a room escape", 44, "脱出ゲーム", "방탈출 게임"),
     local_text_button("NewGameButton", ("New game", "はじめから", "새 게임"), "MovesTitle.NewScene", (0, 100)),
@@ -161,7 +161,7 @@ write("title.json", objects=[
 
 def ending(n, heading, lines, clip):
     write("ending%d.json" % n, objects=[
-        background(PAPER if n == 1 else (0.85, 0.88, 0.92, 1)),
+        background("screen_ending%d" % n),
         text_label("EndingTitle", (0, 600), (1000, 160), heading[0], 80, heading[1], heading[2]),
         text_label("EndingText", (0, 440), (1000, 180), lines[0], 44, lines[1], lines[2]),
         local_text_button("FollowButton", ("Follow us", "フォローする", "팔로우"), "MoveEnd.OnFollow", (0, 120)),
