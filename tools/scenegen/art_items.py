@@ -70,6 +70,6 @@ SCREENS = {
 SPLASH_LOGO_SIZE = (800, 400)
 TEXT_PLAQUES = {
     "screen_title": (0, 490, 940, 340),
-    "screen_ending1": (0, 485, 940, 370),
-    "screen_ending2": (0, 485, 940, 370),
+    "screen_ending1": (0, 495, 1052, 430),
+    "screen_ending2": (0, 495, 1052, 430),
 }
