@@ -12,7 +12,7 @@ ITEM_ICON_SIZE = (256, 256)
 
 # Item pages: page k (item n's pages in order, 34 in all) -> picture, drawn on paper.
 PAGES_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 4, 4, 5]
-PAGE_PICTURES = ["room_page%02d" % k for k in range(34)]
+PAGE_PICTURES = {k: "room_page%02d" % k for k in range(34)}
 PAGE_SIZE = (640, 520)
 
 # The page pictures that give way: ItemIcon field -> (page k, x, y, w, h) on that page's picture.
