@@ -22,7 +22,7 @@ ICON_RECTS = {
     "Icon3_1": (6, 140, 50, 260, 200),     # the paper sleeve over the screwdriver's blade
     "Icon4_1": (9, 0, 5, 460, 430),        # the cloth wrapped round the gear
     "Icon6_1": (15, 0, 0, 150, 170),       # the warning sticker on the fuse
-    "Icon7_1": (18, -90, 60, 300, 240),    # the ribbon tied through the small key's bow
+    "Icon7_1": (18, -130, 60, 300, 240),    # the ribbon tied through the small key's bow
     "Icon9_1": (25, 0, -100, 340, 300),    # the velvet pouch round the crystal
     "Icon9_2": (26, 0, 10, 180, 180),      # the star that glows inside the crystal in the light
 }
