@@ -132,12 +132,12 @@ void DesktopAds::appendDrawItems(DrawList& list) {
         if (!b.visible || !b.loaded) continue;
         Rect strip = b.position == BannerPosition::Top ? kTopBanner : kBottomBanner;
         list.items.push_back(box(strip, kBannerTint));
-        list.items.push_back(text(strip, "Escape Room Studio \u2014 more games", 44, kInk));
+        list.items.push_back(text(strip, "Lamplight Rooms \u2014 more games", 44, kInk));
     }
     if (!onScreen_.empty()) {
         list.items.push_back(box(kCanvasRect, kScrim));
         list.items.push_back(box(Rect{0, 0, 900, 1300}, kCardTint));
-        list.items.push_back(text(Rect{0, 200, 800, 120}, "Escape Room Studio", 72, kInk));
+        list.items.push_back(text(Rect{0, 200, 800, 120}, "Lamplight Rooms", 72, kInk));
         list.items.push_back(text(Rect{0, 40, 800, 100}, "More rooms to escape from", 48, kInk));
         list.items.push_back(text(Rect{0, -80, 800, 80}, "on Google Play", 40, kInk));
         list.items.push_back(box(kCloseButton, kCloseTint));

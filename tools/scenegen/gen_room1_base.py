@@ -67,7 +67,7 @@ for n in range(1, 11):
                [picture("button_plain"), button("MoveAboutItems.OpenItem%d" % n)], children=[
                    obj("Open%02dIcon" % n, (0, 0), (110, 110), [picture("room_look", taps=False)])])
     slots.append(obj("Slot%02d" % n, (x, y), SLOT_SIZE,
-                     [picture("plain_white", (0.24, 0.29, 0.36, 1)), button("ItemWaku.ITEM%02dwaku" % n)],
+                     [picture("room_slot"), button("ItemWaku.ITEM%02dwaku" % n)],
                      children=[icon, obj("Waku%d" % n, (0, 0), SLOT_SIZE, [picture("slot_frame", taps=False)],
                                          active=False, children=[look])]))
 

@@ -324,9 +324,10 @@ top(obj("RoomPictures", (0, 0), (10, 10), [
 # ---------------------------------------------------------------- the item pages
 
 try:
-    from art_items import ICON_RECTS, PAGE_PICTURES
+    from art_items import ICON_RECTS, PAGE_PICTURES, PAGE_SIZE
 except ImportError:
-    ICON_RECTS, PAGE_PICTURES = {}, {}
+    ICON_RECTS, PAGE_PICTURES, PAGE_SIZE = {}, {}, (560, 460)
+PAGE_ART_Y = 150  # the page picture's centre on the page
 
 # Stand-ins for the page pictures that give way: (page k, position, size).
 ICON_STAND_INS = {"Icon1_1": (0, (110, 240), (120, 80)), "Icon2_1": (3, (120, 120), (150, 80)),
@@ -339,14 +340,14 @@ for item, count in enumerate(PAGES_PER_ITEM, start=1):
     for m in range(1, count + 1):
         page = "Page%02d" % k
         key = "Page%02d_" % k
-        under(page, obj(key + "Art", (0, 150), (560, 460), [picture(PAGE_PICTURES.get(k, "room_item%02d" % item),
-                                                                    taps=False)]))
+        under(page, obj(key + "Art", (0, PAGE_ART_Y), PAGE_SIZE,
+                        [picture(PAGE_PICTURES.get(k, "room_item%02d" % item), taps=False)]))
         for name, (pk, pos, size) in ICON_STAND_INS.items():
             if pk != k:
                 continue
             if name in ICON_RECTS:
                 _, x, y, w, h = ICON_RECTS[name]
-                under(page, obj(name, (x, y + 150), (w, h), [picture("room_" + name.lower(), taps=False)]))
+                under(page, obj(name, (x, y + PAGE_ART_Y), (w, h), [picture("room_" + name.lower(), taps=False)]))
             else:
                 under(page, obj(name, pos, size, [picture("plain_white", (0.90, 0.84, 0.66, 0.85), taps=False)]))
         under(page, text3(T.PAGE[k], 42, (0.17, 0.17, 0.20, 1), (820, 130), key + "Text", (0, -180)))
@@ -356,10 +357,10 @@ for item, count in enumerate(PAGES_PER_ITEM, start=1):
                 under(page, obj(key + "Clue%d" % d, (-110 + col * 110, 260 - row * 110), (100, 100),
                                 [picture(LOCKS[4]["pictures"][4 * (d - 1) + state], taps=False)]))
         if k == page_number(4, 2) and k not in PAGE_PICTURES:
-            under(page, obj(key + "Dots", (0, 150), (520, 160), [picture("room_clue_gear", taps=False)]))
+            under(page, obj(key + "Dots", (0, PAGE_ART_Y), (520, 160), [picture("room_clue_gear", taps=False)]))
         if k in (page_number(1, 2), page_number(4, 2)):
             lock = "Kolbox5Answer" if k == page_number(1, 2) else "Kolbox4Answer"
-            under(page, obj(key + "Clue", (0, 150), (560, 460), [{"type": "Clue", "lock": lock}]))
+            under(page, obj(key + "Clue", (0, PAGE_ART_Y), PAGE_SIZE, [{"type": "Clue", "lock": lock}]))
         if m > 1:
             under(page, obj(key + "Prev", (-330, -390), (140, 140),
                             [picture("arrow_left"), button("MoveAboutItems.ITEM%d_%d" % (item, m - 1))]))
