@@ -18,7 +18,8 @@ import room_texts as T
 
 # ---------------------------------------------------------------- the drawings, where they exist
 
-ART = {"PICTURES": {}, "SPOTS": {}, "KESI": {}, "DIALS": {}, "ANSWER": {}, "TILES": {}, "CLUES": {}}
+ART = {"PICTURES": {}, "SPOTS": {}, "KESI": {}, "DIALS": {}, "ANSWER": {}, "TILES": {}, "TILE_PICTURES": {},
+       "CLUES": {}}
 for wall in ("north", "east", "south", "west"):
     try:
         module = importlib.import_module("art_" + wall)
@@ -279,13 +280,13 @@ for lock in LOCKS:
             under(view_obj(n), obj(vname(n, "Mark%d" % (i + 1)), (pos[0], pos[1] + 150), (70, 70),
                                    [picture(marks[i], taps=False)]))
     if n in ART["ANSWER"]:
+        # The drawing has its own button (or wheel) there: the control lies over it unseen.
         x, y, w, h = ART["ANSWER"][n]
-        pos, size = (x, y), (w, h)
+        under(view_obj(n), obj(vname(n, "Answer"), (x, y), (w, h), [button(lock["component"] + ".AnswerButton")]))
     else:
-        pos, size = (0, -200 if count <= 5 else -330), (320, 130)
-    under(view_obj(n), obj(vname(n, "Answer"), pos, size, [
-        picture("button_plain"), button(lock["component"] + ".AnswerButton"), label(T.OPEN[0], 48),
-        localized(T.OPEN[1], T.OPEN[2])]))
+        under(view_obj(n), obj(vname(n, "Answer"), (0, -200 if count <= 5 else -330), (320, 130), [
+            picture("button_plain"), button(lock["component"] + ".AnswerButton"), label(T.OPEN[0], 48),
+            localized(T.OPEN[1], T.OPEN[2])]))
     top(obj("Box%dLock" % lock["box"], (0, 0), (10, 10),
             [{"type": lock["component"], "PanelRooms": "PanelRooms", "boxButton": names,
               "boxPicture": lock["pictures"]}]))
@@ -299,7 +300,9 @@ for seq in SEQUENCES:
         under(view_obj(n), obj(vname(n, "Under"), (0, 80), (900, 560), [picture(seq["under"], taps=False)]))
     for b in range(1, seq["beds"] + 1):
         pos, size = (rects[b - 1][:2], rects[b - 1][2:]) if rects else seq["bed_rect"](b)
-        under(view_obj(n), obj(seq["bed_name"] % b, pos, size, [picture("plain_white", seq["tint"], taps=False)]))
+        tile = (picture(ART["TILE_PICTURES"][n], taps=False) if n in ART["TILE_PICTURES"]
+                else picture("plain_white", seq["tint"], taps=False))
+        under(view_obj(n), obj(seq["bed_name"] % b, pos, size, [tile]))
     thing(n, seq["start_key"], seq["component"] + ".Anime1", "H", BRASS)
     close_up(n, seq["back"])
     top(obj(seq["object"], (0, 0), (10, 10), [dict(
