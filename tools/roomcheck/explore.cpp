@@ -570,9 +570,8 @@ ExploreResult Explorer::run() {
         }
         result.endings.push_back(ep);
         if (!ep.reached) {
-            fault("unreachable ending", t_.endings[e].op + " is reached from no state" +
-                                            std::string(result.cut ? " (within the states the bound let through)" : ""),
-                  kNone, kNone);
+            // Only a whole search proves that an ending cannot be reached.
+            if (!result.cut) fault("unreachable ending", t_.endings[e].op + " is reached from no state", kNone, kNone);
             continue;
         }
         std::vector<std::uint8_t> reaches(states_.size(), 0);
@@ -610,7 +609,7 @@ ExploreResult Explorer::run() {
     if (falsePageCost >= 0)
         fault("false page", "a tap shows " + falsePageWhat + ", which the player does not hold afterwards",
               falsePageVia.first, falsePageVia.second);
-    for (std::size_t ci = 0; ci < m_.controls.size(); ++ci) {
+    for (std::size_t ci = 0; ci < m_.controls.size() && !result.cut; ++ci) {
         const Control& c = m_.controls[ci];
         if (seen[ci].acted || c.op == Op::Other) continue;
         std::string why = seen[ci].tappable ? " does nothing in every reachable state where it can be tapped"

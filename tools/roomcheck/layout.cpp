@@ -46,7 +46,8 @@ public:
                         node.name + " is " + number(node.w) + " x " + number(node.h) + ", smaller side under " +
                             number(kMinControlSide));
                 std::string binding = b->value("onTap", "");
-                if (binding.rfind("ItemWaku.ITEM", 0) == 0 || binding.rfind("MoveAboutItems.OpenItem", 0) == 0) band.push_back(n);
+                bool inventory = binding.rfind("ItemWaku.ITEM", 0) == 0 || binding.rfind("MoveAboutItems.OpenItem", 0) == 0;
+                if (inventory && !inPanels(n)) band.push_back(n);
             }
             if (const json* l = node.component("Label")) checkLabel(n, *l);
             if (const json* tl = node.component("TextLocalizer"))
@@ -117,14 +118,11 @@ private:
             std::vector<int> all = list;
             if (panel) all.insert(all.end(), bars.begin(), bars.end());
             for (std::size_t i = 0; i < list.size(); ++i)
-                for (std::size_t j = i + 1; j < all.size(); ++j) {
-                    if (j < list.size() || panel) {
-                        if (shownBox(list[i]).overlaps(shownBox(all[j])))
-                            add("overlap", place,
-                                s_.nodes[static_cast<std::size_t>(list[i])].name + " overlaps " +
-                                    s_.nodes[static_cast<std::size_t>(all[j])].name);
-                    }
-                }
+                for (std::size_t j = i + 1; j < all.size(); ++j)
+                    if (shownBox(list[i]).overlaps(shownBox(all[j])))
+                        add("overlap", place,
+                            s_.nodes[static_cast<std::size_t>(list[i])].name + " overlaps " +
+                                s_.nodes[static_cast<std::size_t>(all[j])].name);
         }
     }
 

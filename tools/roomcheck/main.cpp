@@ -33,7 +33,8 @@ int runExplore(const roomcheck::RoomModel& model, const roomcheck::ExploreOption
     std::cout << "explored " << r.states << " states (" << r.transitions << " transitions) in " << seconds << " s\n";
     if (r.cut)
         std::cout << "THE BOUND CUT THE SEARCH at " << options.stateBound
-                  << " states: the verdicts below cover only the states seen\n";
+                  << " states: the faults below are real, but a soft-lock, an unreachable ending or a dead control"
+                     " beyond the bound goes unseen\n";
     for (const std::string& note : model.notes) std::cout << "note: " << note << '\n';
     for (const roomcheck::EndingPath& e : r.endings) {
         if (!e.reached) {
