@@ -106,7 +106,8 @@ private:
         return b >= 0 && f.get(b);
     }
     bool shown(const Placed& p, const State& s) const;
-    bool tappable(const Control& c, const State& s) const;
+    // With `item` selected (0: none) for this one tap.
+    bool tappable(const Control& c, const State& s, int item = 0) const;
     bool holds(const State& s, int item) const;
     void settle(State& s) const;
     Step act(const State& s, const Control& c, int item) const;
@@ -197,7 +198,7 @@ bool Explorer::shown(const Placed& p, const State& s) const {
     return true;
 }
 
-bool Explorer::tappable(const Control& c, const State& s) const {
+bool Explorer::tappable(const Control& c, const State& s, int item) const {
     int page = pageOf(s);
     // An open item page lies over the view: the player reads it, turns it or closes it.
     if (c.view > 0) {
@@ -205,7 +206,10 @@ bool Explorer::tappable(const Control& c, const State& s) const {
     } else if (c.page >= 0 && c.page != page) {
         return false;
     }
-    return shown(c, s);
+    if (item == 0) return shown(c, s);
+    State selected = s;
+    selected.f.put(bitOf(t_.slots[static_cast<std::size_t>(item - 1)].selected), true);
+    return shown(c, selected);
 }
 
 bool Explorer::holds(const State& s, int item) const {
@@ -477,10 +481,31 @@ ExploreResult Explorer::run() {
                 std::uint32_t to = intern(st.next, id, action, cost);
                 succ.push_back(to);
             };
+            auto tapWithEachSelection = [&](int ci, const Control& c, Seen& sc, bool onlySelected) {
+                for (int item = onlySelected ? 1 : 0; item <= static_cast<int>(t_.slots.size()); ++item) {
+                    if (item > 0) {
+                        int slot = m_.slotControl[static_cast<std::size_t>(item)];
+                        if (slot < 0 || !holds(s, item) || !tappable(m_.controls[static_cast<std::size_t>(slot)], s)) continue;
+                        if (!tappable(c, s, item)) continue;
+                        sc.tappable = true;
+                    }
+                    Step st = act(s, c, item);
+                    sc.acted = sc.acted || st.acted;
+                    if (st.ended || viewOf(st.next) != viewOf(s)) wayOut = true;
+                    consider(st, encode(ci, item));
+                }
+            };
+            auto selectedOnly = [&](int ci, const Control& c, Seen& sc) { tapWithEachSelection(ci, c, sc, true); };
             auto visit = [&](int ci) {
                 const Control& c = m_.controls[static_cast<std::size_t>(ci)];
-                if (!tappable(c, s)) return;
                 Seen& sc = seen[static_cast<std::size_t>(ci)];
+                if (!tappable(c, s)) {
+                    // Some controls show only while an item is selected (the look control on a frame).
+                    if (c.op == Op::Rule || c.op == Op::Look || c.op == Op::View || c.op == Op::Page || c.op == Op::Ending ||
+                        c.op == Op::Close || c.op == Op::SequenceStart)
+                        selectedOnly(ci, c, sc);
+                    return;
+                }
                 sc.tappable = true;
                 switch (c.op) {
                     case Op::Dial: sc.acted = true; return;  // the dial sound; codes are whole actions
@@ -508,16 +533,7 @@ ExploreResult Explorer::run() {
                     }
                     default: break;
                 }
-                for (int item = 0; item <= static_cast<int>(t_.slots.size()); ++item) {
-                    if (item > 0) {
-                        int slot = m_.slotControl[static_cast<std::size_t>(item)];
-                        if (slot < 0 || !holds(s, item) || !tappable(m_.controls[static_cast<std::size_t>(slot)], s)) continue;
-                    }
-                    Step st = act(s, c, item);
-                    sc.acted = sc.acted || st.acted;
-                    if (st.ended || viewOf(st.next) != viewOf(s)) wayOut = true;
-                    consider(st, encode(ci, item));
-                }
+                tapWithEachSelection(ci, c, sc, false);
             };
             int view = viewOf(s), page = pageOf(s);
             for (int ci : m_.byView[view]) visit(ci);

@@ -30,6 +30,8 @@ public:
     explicit Lint(const RoomModel& m) : m_(m), s_(m.scene), t_(m.tables) {
         roomPanel_ = s_.find(t_.roomPanel);
         itemPanel_ = s_.find(t_.itemPanel);
+        for (const Control& c : m_.controls) controlOf_[c.node] = &c;
+        for (const Slot& sl : t_.slots) selectionFlags_.push_back(sl.selected);
     }
 
     LayoutReport run() {
@@ -45,7 +47,7 @@ public:
                     add("control size", place,
                         node.name + " is " + number(node.w) + " x " + number(node.h) + ", smaller side under " +
                             number(kMinControlSide));
-                std::string binding = b->value("onTap", "");
+                std::string binding = bindingOf(*b);
                 bool inventory = binding.rfind("ItemWaku.ITEM", 0) == 0 || binding.rfind("MoveAboutItems.OpenItem", 0) == 0;
                 if (inventory && !inPanels(n)) band.push_back(n);
             }
@@ -107,6 +109,30 @@ private:
         return (roomPanel_ >= 0 && s_.isUnder(n, roomPanel_)) || (itemPanel_ >= 0 && s_.isUnder(n, itemPanel_));
     }
 
+    // A control as big as the whole room area lies behind the rest to answer taps on nothing.
+    bool backdrop(int n) const {
+        if (roomPanel_ < 0) return false;
+        const SceneNode& area = s_.nodes[static_cast<std::size_t>(roomPanel_)];
+        const SceneNode& node = s_.nodes[static_cast<std::size_t>(n)];
+        return node.w >= area.w && node.h >= area.h;
+    }
+
+    // The item selected for a control to show (its slot's frame), or 0.
+    int selectionShown(int n) const {
+        auto it = controlOf_.find(n);
+        if (it == controlOf_.end()) return 0;
+        for (const Gate& g : it->second->gates)
+            if (g.kind == Gate::ShownWhile)
+                for (std::size_t i = 0; i < selectionFlags_.size(); ++i)
+                    if (g.flag == selectionFlags_[i]) return static_cast<int>(i) + 1;
+        return 0;
+    }
+
+    bool shownTogether(int a, int b) const {
+        int sa = selectionShown(a), sb = selectionShown(b);
+        return sa == 0 || sb == 0 || sa == sb;
+    }
+
     void checkOverlaps(const std::map<std::string, std::vector<int>>& byPlace) {
         // The bars outside the panels are on screen together with every view and page.
         std::vector<int> bars;
@@ -119,7 +145,8 @@ private:
             if (panel) all.insert(all.end(), bars.begin(), bars.end());
             for (std::size_t i = 0; i < list.size(); ++i)
                 for (std::size_t j = i + 1; j < all.size(); ++j)
-                    if (shownBox(list[i]).overlaps(shownBox(all[j])))
+                    if (!backdrop(list[i]) && !backdrop(all[j]) && shownTogether(list[i], all[j]) &&
+                        shownBox(list[i]).overlaps(shownBox(all[j])))
                         add("overlap", place,
                             s_.nodes[static_cast<std::size_t>(list[i])].name + " overlaps " +
                                 s_.nodes[static_cast<std::size_t>(all[j])].name);
@@ -155,11 +182,12 @@ private:
         ++report_.labels;
         const SceneNode& node = s_.nodes[static_cast<std::size_t>(n)];
         int size = label.value("fontSize", 40);
+        std::string words = label.contains("text") && label["text"].is_string() ? label["text"].get<std::string>() : "";
         std::string place = where(n);
         if (size < kMinFontSize)
-            add("font size", place, node.name + " \"" + label.value("text", "") + "\" at " + std::to_string(size) + " under " +
+            add("font size", place, node.name + " \"" + words + "\" at " + std::to_string(size) + " under " +
                                         std::to_string(kMinFontSize));
-        if (label.value("text", "").empty()) return;
+        if (words.empty()) return;
         float ink[3] = {0, 0, 0};
         if (auto c = label.find("color"); c != label.end())
             for (int i = 0; i < 3; ++i) ink[i] = c->at(static_cast<std::size_t>(i)).get<float>();
@@ -175,7 +203,7 @@ private:
             double ratio = contrastRatio(ink, back);
             if (ratio < kMinContrast)
                 add("contrast", place,
-                    node.name + " \"" + label.value("text", "") + "\" " + number(ratio) + ":1 against " +
+                    node.name + " \"" + words + "\" " + number(ratio) + ":1 against " +
                         s_.nodes[static_cast<std::size_t>(a)].name);
             return;
         }
@@ -186,6 +214,8 @@ private:
     const SceneFiles& s_;
     const Tables& t_;
     int roomPanel_ = -1, itemPanel_ = -1;
+    std::map<int, const Control*> controlOf_;
+    std::vector<int> selectionFlags_;
     LayoutReport report_;
 };
 

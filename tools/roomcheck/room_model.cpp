@@ -40,7 +40,7 @@ public:
         m_.clueByPage.assign(static_cast<std::size_t>(t_.pageCount()), {});
         for (int n = 0; n < static_cast<int>(s_.nodes.size()); ++n) {
             const SceneNode& node = s_.nodes[static_cast<std::size_t>(n)];
-            if (const json* b = node.component("Button")) addControl(n, text(*b, "onTap"));
+            if (const json* b = node.component("Button")) addControl(n, bindingOf(*b));
             if (const json* c = node.component("Clue")) addClue(n, text(*c, "lock"));
         }
     }
@@ -101,6 +101,9 @@ private:
                     for (const VisibilityRule& v : t_.itemIcon) refer(v, true);
                 if (type == "IconShowDel")
                     for (const VisibilityRule& v : t_.iconShowDel) refer(v, false);
+                // A slot's frame shows while its item is selected.
+                if (type == "ItemWaku")
+                    for (const Slot& sl : t_.slots) refer(VisibilityRule{"Waku" + std::to_string(sl.item), sl.selected}, false);
                 for (std::size_t q = 0; q < t_.sequences.size(); ++q) {
                     if (type != t_.sequences[q].component) continue;
                     for (int b = 1; b <= t_.sequences[q].beds; ++b) {

@@ -118,6 +118,14 @@ const nlohmann::json* SceneNode::component(const std::string& type) const {
     return nullptr;
 }
 
+std::string bindingOf(const nlohmann::json& button) {
+    auto it = button.find("onTap");
+    if (it == button.end()) return "";
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_object() && it->contains("op") && (*it)["op"].is_string()) return (*it)["op"].get<std::string>();
+    return "";
+}
+
 int SceneFiles::find(const std::string& name) const {
     auto it = byName.find(name);
     return it == byName.end() ? -1 : it->second;

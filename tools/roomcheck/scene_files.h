@@ -37,6 +37,9 @@ struct SceneFiles {
     std::vector<int> drawOrder() const;
 };
 
+// A button's bound operation as "Type.Operation", whether written as text or with its target.
+std::string bindingOf(const nlohmann::json& button);
+
 struct SceneFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
