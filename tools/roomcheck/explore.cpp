@@ -427,7 +427,7 @@ ExploreResult Explorer::run() {
     table_.assign(1 << 16, kNone);
 
     State start;
-    setView(start, o_.startView);
+    setView(start, m_.startView);
     setPage(start, kClosed);
     settle(start);
     intern(start, kNone, 0, 0);
@@ -518,13 +518,11 @@ ExploreResult Explorer::run() {
                         // Every dial that must turn has to be in reach here too.
                         for (std::size_t dd = 0; dd < l.ranges.size(); ++dd) {
                             if (l.combination[dd] == l.ranges[dd].first) continue;
-                            bool found = false;
-                            for (std::size_t k = 0; k < m_.controls.size() && !found; ++k) {
-                                const Control& dc = m_.controls[k];
-                                found = dc.op == Op::Dial && dc.arg == c.arg && dc.dial == static_cast<int>(dd) + 1 &&
-                                        !dc.neverShown && tappable(dc, s);
-                            }
-                            if (!found) return;
+                            const std::vector<int>& dials = m_.dialControls[static_cast<std::size_t>(c.arg)][dd];
+                            if (std::none_of(dials.begin(), dials.end(), [&](int k) {
+                                    return tappable(m_.controls[static_cast<std::size_t>(k)], s);
+                                }))
+                                return;
                         }
                         Step st = act(s, c, 0);
                         if (viewOf(st.next) != viewOf(s)) wayOut = true;

@@ -10,7 +10,6 @@ namespace roomcheck {
 
 struct ExploreOptions {
     std::uint64_t stateBound = 30'000'000;
-    int startView = 1;
 };
 
 struct Fault {

@@ -36,6 +36,11 @@ public:
         mapFlags();
         findDynamicObjects();
         m_.slotControl.assign(t_.slots.size() + 1, -1);
+        for (const Lock& l : t_.locks) m_.dialControls.emplace_back(l.ranges.size());
+        float panelX = s_.nodes[static_cast<std::size_t>(roomPanel_)].x;
+        m_.startView = static_cast<int>(std::lround(-panelX / t_.viewSpacing)) + 1;
+        if (m_.startView < 1 || m_.startView > t_.viewCount)
+            throw std::runtime_error("the room panel \"" + t_.roomPanel + "\" stands at no view");
         m_.clueByView.assign(static_cast<std::size_t>(t_.viewCount) + 1, {});
         m_.clueByPage.assign(static_cast<std::size_t>(t_.pageCount()), {});
         for (int n = 0; n < static_cast<int>(s_.nodes.size()); ++n) {
@@ -244,6 +249,8 @@ private:
         if (c.op == Op::Other) return;  // windows, music, ads: they do not touch the room
         int id = static_cast<int>(m_.controls.size());
         if (c.op == Op::Slot && !c.neverShown) m_.slotControl[static_cast<std::size_t>(c.arg)] = id;
+        if (c.op == Op::Dial && !c.neverShown)
+            m_.dialControls[static_cast<std::size_t>(c.arg)][static_cast<std::size_t>(c.dial - 1)].push_back(id);
         if (!c.neverShown) {
             if (c.view > 0) m_.byView[c.view].push_back(id);
             else if (c.page >= 0) m_.byPage[c.page].push_back(id);

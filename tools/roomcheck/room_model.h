@@ -59,6 +59,8 @@ struct RoomModel {
     std::vector<Latch> latches;
     std::vector<std::vector<int>> clueByView, clueByPage;
     std::vector<int> slotControl;  // per item 1..: the control that selects it, or -1
+    std::vector<std::vector<std::vector<int>>> dialControls;  // per lock, per dial: its controls
+    int startView = 1;  // where the room panel stands in the scene file
     std::vector<int> bitOf;        // flag number -> bit, -1 when no rule touches it
     std::vector<int> flagOfBit;
     std::vector<std::string> notes;  // what the model leaves out, said once
