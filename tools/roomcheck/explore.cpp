@@ -495,15 +495,13 @@ ExploreResult Explorer::run() {
                     consider(st, encode(ci, item));
                 }
             };
-            auto selectedOnly = [&](int ci, const Control& c, Seen& sc) { tapWithEachSelection(ci, c, sc, true); };
             auto visit = [&](int ci) {
                 const Control& c = m_.controls[static_cast<std::size_t>(ci)];
                 Seen& sc = seen[static_cast<std::size_t>(ci)];
                 if (!tappable(c, s)) {
                     // Some controls show only while an item is selected (the look control on a frame).
-                    if (c.op == Op::Rule || c.op == Op::Look || c.op == Op::View || c.op == Op::Page || c.op == Op::Ending ||
-                        c.op == Op::Close || c.op == Op::SequenceStart)
-                        selectedOnly(ci, c, sc);
+                    if (c.op != Op::Dial && c.op != Op::Slot && c.op != Op::Answer && c.op != Op::Other)
+                        tapWithEachSelection(ci, c, sc, true);
                     return;
                 }
                 sc.tappable = true;
