@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <map>
 
 namespace roomcheck {
 namespace {
@@ -79,7 +80,7 @@ struct CompiledBranch {
 };
 
 struct CompiledRule {
-    bool firstSound = false;
+    Outcome first;  // played before any test
     std::vector<CompiledBranch> branches;
 };
 
@@ -168,7 +169,7 @@ void Explorer::compile() {
     };
     for (const Rule& r : t_.rules) {
         CompiledRule c;
-        for (const Effect& e : r.first) c.firstSound = c.firstSound || e.what == Do::Sound;
+        c.first = outcome(r.first);
         for (const Branch& b : r.branches) {
             CompiledBranch cb;
             cb.when.any = b.when.any;
@@ -249,13 +250,16 @@ Explorer::Step Explorer::act(const State& s, const Control& c, int item) const {
         case Op::Page: showPage(c.arg); break;
         case Op::Rule: {
             const CompiledRule& r = rules_[static_cast<std::size_t>(c.arg)];
-            sound = r.firstSound;
+            auto apply = [&](const Outcome& o) {
+                n.f = (n.f & ~o.clear) | o.set;
+                sound = sound || o.sound;
+                if (o.view > 0) setView(n, o.view);
+                if (o.page >= 0) showPage(o.page);
+            };
+            apply(r.first);
             for (const CompiledBranch& b : r.branches) {
                 if (!b.when.holds(n.f)) continue;
-                n.f = (n.f & ~b.then.clear) | b.then.set;
-                sound = sound || b.then.sound;
-                if (b.then.view > 0) setView(n, b.then.view);
-                if (b.then.page >= 0) showPage(b.then.page);
+                apply(b.then);
                 break;
             }
             break;
@@ -438,10 +442,14 @@ ExploreResult Explorer::run() {
     std::vector<Seen> seen(m_.controls.size());
     std::vector<int> endingCost(t_.endings.size(), -1);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> endingVia(t_.endings.size());
-    int falsePageCost = -1;
-    std::pair<std::uint32_t, std::uint32_t> falsePageVia;
-    std::string falsePageWhat;
-    std::uint32_t deadEnd = kNone;
+    // The cheapest example of each fault: per tap and page for false pages, per view for dead ends.
+    struct FalsePage {
+        int cost;
+        std::uint32_t state, action;
+        int page;
+    };
+    std::map<std::pair<std::uint32_t, int>, FalsePage> falsePages;  // by control and page
+    std::map<int, std::uint32_t> deadEnds;
 
     std::vector<std::uint32_t> succ;
     for (std::size_t d = 0; d < buckets_.size(); ++d) {
@@ -468,12 +476,14 @@ ExploreResult Explorer::run() {
                     }
                     return;
                 }
-                if (st.shownPage) {
+                // Turning the pages of an item already open is no new fault.
+                int before = pageOf(s);
+                if (st.shownPage && (before == kClosed || t_.itemOfPage(before) != t_.itemOfPage(pageOf(st.next)))) {
                     int k = pageOf(st.next), item = t_.itemOfPage(k);
-                    if (!holds(st.next, item) && (falsePageCost < 0 || cost < falsePageCost)) {
-                        falsePageCost = cost;
-                        falsePageVia = {id, action};
-                        falsePageWhat = "page " + std::to_string(k) + " of item " + std::to_string(item);
+                    if (!holds(st.next, item)) {
+                        auto key = std::make_pair(action >> 5, k);
+                        auto it = falsePages.find(key);
+                        if (it == falsePages.end() || cost < it->second.cost) falsePages[key] = FalsePage{cost, id, action, k};
                     }
                 }
                 if (st.next == s) return;
@@ -538,7 +548,7 @@ ExploreResult Explorer::run() {
             for (int ci : m_.global) visit(ci);
             for (std::size_t q = 0; q < t_.sequences.size(); ++q)
                 if (bit(s, kSeqBits + static_cast<int>(q))) consider(finishSequence(s, static_cast<int>(q)), kWaitAction | static_cast<std::uint32_t>(q));
-            if (!wayOut && page == kClosed && (deadEnd == kNone || dist_[id] < dist_[deadEnd])) deadEnd = id;
+            if (!wayOut && page == kClosed && !deadEnds.count(view)) deadEnds[view] = id;  // the first is the nearest
             std::sort(succ.begin(), succ.end());
             succ.erase(std::unique(succ.begin(), succ.end()), succ.end());
             edgeBegin_[id] = static_cast<std::uint32_t>(edges_.size());
@@ -615,12 +625,14 @@ ExploreResult Explorer::run() {
                       " reachable states; the nearest is on view " + std::to_string(viewOf(states_[worst])),
                   worst, kNone);
     }
-    if (deadEnd != kNone)
-        fault("dead-end view", "view " + std::to_string(viewOf(states_[deadEnd])) + " has no way back: no control leads to another view",
-              deadEnd, kNone);
-    if (falsePageCost >= 0)
-        fault("false page", "a tap shows " + falsePageWhat + ", which the player does not hold afterwards",
-              falsePageVia.first, falsePageVia.second);
+    for (const auto& [view, state] : deadEnds)
+        fault("dead-end view", "view " + std::to_string(view) + " has no way back: no control leads to another view", state,
+              kNone);
+    for (const auto& [key, f] : falsePages)
+        fault("false page",
+              "a tap shows page " + std::to_string(f.page) + " of item " + std::to_string(t_.itemOfPage(f.page)) +
+                  ", which the player does not hold afterwards",
+              f.state, f.action);
     for (std::size_t ci = 0; ci < m_.controls.size() && !result.cut; ++ci) {
         const Control& c = m_.controls[ci];
         if (seen[ci].acted || c.op == Op::Other) continue;
