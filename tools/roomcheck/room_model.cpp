@@ -210,7 +210,7 @@ private:
             auto under = op.find('_');
             int item = 0, within = 0;
             if (under != std::string::npos && digitsAfter(op.substr(0, under), "ITEM", item) &&
-                digitsAfter("p" + op.substr(under + 1), "p", within) && item >= 1 &&
+                digitsAfter(op.substr(under), "_", within) && item >= 1 &&
                 item <= static_cast<int>(t_.pagesPerItem.size()) && within >= 1 &&
                 within <= t_.pagesPerItem[static_cast<std::size_t>(item - 1)]) {
                 int k = within - 1;
