@@ -60,6 +60,7 @@ public:
                                 std::to_string(kMinFontSize));
         }
         checkOverlaps(buttonsByPlace);
+        checkCovered(buttonsByPlace);
         checkBanners(band);
         return std::move(report_);
     }
@@ -150,6 +151,53 @@ private:
                         add("overlap", place,
                             s_.nodes[static_cast<std::size_t>(list[i])].name + " overlaps " +
                                 s_.nodes[static_cast<std::size_t>(all[j])].name);
+        }
+    }
+
+    // Whether taps on the node stop there: a picture that takes taps, or a control.
+    bool takesTaps(int n) const {
+        const SceneNode& node = s_.nodes[static_cast<std::size_t>(n)];
+        for (const json& c : node.components) {
+            std::string type = c.value("type", "");
+            if (type == "Picture" && c.value("taps", true) && c.value("drawn", true)) return true;
+            if (type == "Button" || type == "Slider" || type == "Dropdown") return true;
+        }
+        return false;
+    }
+
+    bool alwaysShown(int n) const {
+        for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent)
+            if (!s_.nodes[static_cast<std::size_t>(a)].active) return false;
+        return true;
+    }
+
+    // A tap goes to the topmost object that takes taps: a control wholly under a later one never
+    // gets one.
+    void checkCovered(const std::map<std::string, std::vector<int>>& byPlace) {
+        std::vector<int> order = s_.drawOrder();
+        std::vector<int> rank(s_.nodes.size(), 0);
+        for (std::size_t i = 0; i < order.size(); ++i) rank[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+        std::map<std::string, std::vector<int>> catchers;
+        for (int n : order)
+            if (takesTaps(n) && alwaysShown(n)) catchers[where(n)].push_back(n);
+        for (const auto& [place, list] : byPlace) {
+            for (int b : list) {
+                Box box = shownBox(b);
+                std::vector<const std::vector<int>*> over{&catchers[place]};
+                for (const auto& [otherPlace, others] : catchers)
+                    if (inPanels(b) && !others.empty() && !inPanels(others.front()) &&
+                        s_.nodes[static_cast<std::size_t>(topAncestor(others.front()))].x == 0)
+                        over.push_back(&others);
+                for (const std::vector<int>* candidates : over)
+                    for (int c : *candidates) {
+                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)]) continue;
+                        Box cb = shownBox(c);
+                        if (cb.l <= box.l && cb.r >= box.r && cb.b <= box.b && cb.t >= box.t)
+                            add("covered", place,
+                                s_.nodes[static_cast<std::size_t>(b)].name + " lies wholly under " +
+                                    s_.nodes[static_cast<std::size_t>(c)].name + ", which takes its taps");
+                    }
+            }
         }
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The layout rules for phone screens: big enough controls and text, no overlapping controls, the
+// The layout rules for phone screens: big enough controls and text, no overlapping or buried controls, the
 // inventory clear of the banners, and readable text.
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace roomcheck {
 
 struct LayoutFinding {
-    std::string rule;   // "control size", "font size", "overlap", "banner", "contrast"
+    std::string rule;   // "control size", "font size", "overlap", "covered", "banner", "contrast"
     std::string where;  // "view 5", "page 3 (item 2, page 1)", or the window's name
     std::string message;
 };
