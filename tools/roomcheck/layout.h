@@ -1,6 +1,6 @@
 #pragma once
-// The layout rules for phone screens: big enough controls and text, no overlapping or buried controls, the
-// inventory clear of the banners, and readable text.
+// The layout rules for phone screens: big enough controls and text, no overlapping or buried
+// controls, the inventory clear of the banners, and readable text.
 #include <string>
 #include <vector>
 
