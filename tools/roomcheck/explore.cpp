@@ -44,7 +44,9 @@ int pageOf(const State& s) {
     auto p = (s.x >> kPageBits) & 127;
     return p == kPageClosedCode ? kClosed : static_cast<int>(p);
 }
-void setView(State& s, int v) { s.x = (s.x & ~(std::uint64_t{127} << kViewBits)) | (static_cast<std::uint64_t>(v) << kViewBits); }
+void setView(State& s, int v) {
+    s.x = (s.x & ~(std::uint64_t{127} << kViewBits)) | (static_cast<std::uint64_t>(v) << kViewBits);
+}
 void setPage(State& s, int p) {
     std::uint64_t code = p == kClosed ? kPageClosedCode : static_cast<std::uint64_t>(p);
     s.x = (s.x & ~(std::uint64_t{127} << kPageBits)) | (code << kPageBits);
@@ -145,7 +147,10 @@ private:
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kWaitAction = 0x80000000u;
 
-std::uint32_t encode(int control, int item) { return static_cast<std::uint32_t>(control) << 5 | static_cast<std::uint32_t>(item); }
+// An action: the control and the item selected for it (0: none); waits carry kWaitAction.
+std::uint32_t encode(int control, int item) {
+    return static_cast<std::uint32_t>(control) << 5 | static_cast<std::uint32_t>(item);
+}
 
 void Explorer::compile() {
     auto outcome = [&](const std::vector<Effect>& effects) {
@@ -547,7 +552,8 @@ ExploreResult Explorer::run() {
                 for (int ci : m_.byPage[page]) visit(ci);
             for (int ci : m_.global) visit(ci);
             for (std::size_t q = 0; q < t_.sequences.size(); ++q)
-                if (bit(s, kSeqBits + static_cast<int>(q))) consider(finishSequence(s, static_cast<int>(q)), kWaitAction | static_cast<std::uint32_t>(q));
+                if (bit(s, kSeqBits + static_cast<int>(q)))
+                    consider(finishSequence(s, static_cast<int>(q)), kWaitAction | static_cast<std::uint32_t>(q));
             if (!wayOut && page == kClosed && !deadEnds.count(view)) deadEnds[view] = id;  // the first is the nearest
             std::sort(succ.begin(), succ.end());
             succ.erase(std::unique(succ.begin(), succ.end()), succ.end());
