@@ -1,0 +1,22 @@
+# Runs the room checker on one test room and checks its exit code and that the lines of the expect
+# file appear in its output, in that order.
+#   -DTOOL=... -DARGS="a;b;c" -DEXIT=n -DEXPECT=file
+execute_process(COMMAND ${TOOL} ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT code EQUAL EXIT)
+  message(FATAL_ERROR "exit ${code}, expected ${EXIT}")
+endif()
+file(STRINGS ${EXPECT} lines)
+set(rest "${out}${err}")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  string(FIND "${rest}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing, or out of order: ${line}")
+  endif()
+  string(LENGTH "${line}" len)
+  math(EXPR from "${at} + ${len}")
+  string(SUBSTRING "${rest}" ${from} -1 rest)
+endforeach()

@@ -1,0 +1,305 @@
+#include "tools/roomcheck/room_model.h"
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace roomcheck {
+namespace {
+
+using nlohmann::json;
+
+std::string text(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool digitsAfter(const std::string& s, const std::string& prefix, int& n) {
+    if (s.rfind(prefix, 0) != 0 || s.size() == prefix.size()) return false;
+    n = 0;
+    for (std::size_t i = prefix.size(); i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        n = n * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+class Builder {
+public:
+    Builder(RoomModel& m) : m_(m), t_(m.tables), s_(m.scene) {}
+
+    void run() {
+        roomPanel_ = s_.find(t_.roomPanel);
+        itemPanel_ = s_.find(t_.itemPanel);
+        if (roomPanel_ < 0) throw std::runtime_error("the scene has no room panel \"" + t_.roomPanel + "\"");
+        if (t_.viewCount >= 128 || t_.pageCount() > 64) throw std::runtime_error("too many views or pages for the model");
+        mapFlags();
+        findDynamicObjects();
+        m_.slotControl.assign(t_.slots.size() + 1, -1);
+        for (const Lock& l : t_.locks) m_.dialControls.emplace_back(l.ranges.size());
+        float panelX = s_.nodes[static_cast<std::size_t>(roomPanel_)].x;
+        m_.startView = static_cast<int>(std::lround(-panelX / t_.viewSpacing)) + 1;
+        if (m_.startView < 1 || m_.startView > t_.viewCount)
+            throw std::runtime_error("the room panel \"" + t_.roomPanel + "\" stands at no view");
+        m_.clueByView.assign(static_cast<std::size_t>(t_.viewCount) + 1, {});
+        m_.clueByPage.assign(static_cast<std::size_t>(t_.pageCount()), {});
+        for (int n = 0; n < static_cast<int>(s_.nodes.size()); ++n) {
+            const SceneNode& node = s_.nodes[static_cast<std::size_t>(n)];
+            if (const json* b = node.component("Button")) addControl(n, bindingOf(*b));
+            if (const json* c = node.component("Clue")) addClue(n, text(*c, "lock"));
+        }
+    }
+
+private:
+    void useFlag(int f) {
+        if (f < 0 || f > 255) return;
+        if (m_.bitOf[static_cast<std::size_t>(f)] >= 0) return;
+        m_.bitOf[static_cast<std::size_t>(f)] = static_cast<int>(m_.flagOfBit.size());
+        m_.flagOfBit.push_back(f);
+    }
+
+    void mapFlags() {
+        m_.bitOf.assign(256, -1);
+        for (const Slot& s : t_.slots) {
+            useFlag(s.held);
+            useFlag(s.selected);
+            useFlag(s.usedUp);
+            useFlag(s.taken);
+        }
+        for (const Rule& r : t_.rules) {
+            for (const Branch& b : r.branches) {
+                for (const FlagTest& ft : b.when.tests) useFlag(ft.flag);
+                for (const Effect& e : b.then)
+                    if (e.what == Do::Set || e.what == Do::Clear) useFlag(e.n);
+            }
+        }
+        for (const Lock& l : t_.locks) {
+            if (l.hasExtra) useFlag(l.extra.flag);
+            useFlag(l.setsFlag);
+        }
+        for (const Sequence& s : t_.sequences) useFlag(s.pendingFlag);
+        for (const auto* list : {&t_.itemIcon, &t_.imageDel, &t_.iconShowDel})
+            for (const VisibilityRule& v : *list) {
+                useFlag(v.flag);
+                useFlag(v.unless);
+            }
+        if (m_.flagOfBit.size() > 128) throw std::runtime_error("the rules touch more than 128 flags");
+    }
+
+    // The objects that the visibility components and the sequences hide or show, by node.
+    void findDynamicObjects() {
+        for (int n = 0; n < static_cast<int>(s_.nodes.size()); ++n) {
+            for (const json& c : s_.nodes[static_cast<std::size_t>(n)].components) {
+                std::string type = text(c, "type");
+                auto refer = [&](const VisibilityRule& v, bool latched) {
+                    int target = s_.find(text(c, v.field.c_str()));
+                    if (target < 0) return;
+                    if (latched) {
+                        if (v.flag >= 0) latchFlags_[target].push_back(v.flag);
+                    } else {
+                        shown_[target] = {v.flag, v.unless};
+                    }
+                };
+                if (type == "ImageDel")
+                    for (const VisibilityRule& v : t_.imageDel) refer(v, true);
+                if (type == "ItemIcon")
+                    for (const VisibilityRule& v : t_.itemIcon) refer(v, true);
+                if (type == "IconShowDel")
+                    for (const VisibilityRule& v : t_.iconShowDel) refer(v, false);
+                // A slot's frame shows while its item is selected.
+                if (type == "ItemWaku")
+                    for (const Slot& sl : t_.slots) refer(VisibilityRule{"Waku" + std::to_string(sl.item), sl.selected}, false);
+                for (std::size_t q = 0; q < t_.sequences.size(); ++q) {
+                    if (type != t_.sequences[q].component) continue;
+                    for (int b = 1; b <= t_.sequences[q].beds; ++b) {
+                        int target = s_.find(text(c, ("bed" + std::to_string(b)).c_str()));
+                        if (target >= 0) bedOf_[target].push_back(static_cast<int>(q));
+                    }
+                }
+            }
+        }
+    }
+
+    int latchBit(int node, int flag, int sequence) {
+        for (std::size_t i = 0; i < m_.latches.size(); ++i) {
+            const Latch& l = m_.latches[i];
+            if (l.node == node && l.flag == flag && l.sequence == sequence) return static_cast<int>(i);
+        }
+        m_.latches.push_back(Latch{node, flag, sequence});
+        return static_cast<int>(m_.latches.size()) - 1;
+    }
+
+    // Where a node lies and what must hold for it to be shown.
+    void place(int n, Placed& p) {
+        p.node = n;
+        for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent) {
+            const SceneNode& node = s_.nodes[static_cast<std::size_t>(a)];
+            if (auto it = shown_.find(a); it != shown_.end()) {
+                p.gates.push_back(Gate{Gate::ShownWhile, -1, it->second.first, it->second.second});
+                continue;  // it is shown and hidden every frame, whatever the file says
+            }
+            if (!node.active) p.neverShown = true;
+            if (auto it = latchFlags_.find(a); it != latchFlags_.end())
+                for (int f : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, f, -1)});
+            if (auto it = bedOf_.find(a); it != bedOf_.end())
+                for (int q : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, -1, q)});
+        }
+        if (s_.isUnder(n, roomPanel_)) {
+            float x = s_.canvasX(n) - s_.canvasX(roomPanel_);
+            int v = static_cast<int>(std::lround(x / t_.viewSpacing)) + 1;
+            if (v >= 1 && v <= t_.viewCount) p.view = v;
+            else p.neverShown = true;
+        } else if (itemPanel_ >= 0 && s_.isUnder(n, itemPanel_)) {
+            float x = s_.canvasX(n) - s_.canvasX(itemPanel_);
+            int k = static_cast<int>(std::lround(-x / t_.pageSpacing));
+            if (k >= 0 && k < t_.pageCount()) p.page = k;
+            else p.neverShown = true;
+        }
+    }
+
+    void classify(Control& c) {
+        auto dot = c.binding.find('.');
+        if (dot == std::string::npos) {
+            c.op = Op::Other;
+            return;
+        }
+        std::string type = c.binding.substr(0, dot), op = c.binding.substr(dot + 1);
+        int n = 0;
+        for (std::size_t i = 0; i < t_.rules.size(); ++i)
+            if (t_.rules[i].component == type && t_.rules[i].op == op) {
+                c.op = Op::Rule;
+                c.arg = static_cast<int>(i);
+                return;
+            }
+        for (std::size_t i = 0; i < t_.endings.size(); ++i)
+            if (t_.endings[i].component == type && t_.endings[i].op == op) {
+                c.op = Op::Ending;
+                c.arg = static_cast<int>(i);
+                return;
+            }
+        for (std::size_t i = 0; i < t_.locks.size(); ++i) {
+            if (t_.locks[i].component != type) continue;
+            if (op == "AnswerButton") {
+                c.op = Op::Answer;
+                c.arg = static_cast<int>(i);
+            } else if (digitsAfter(op, "PushBotton", n) && n >= 1 && n <= static_cast<int>(t_.locks[i].ranges.size())) {
+                c.op = Op::Dial;
+                c.arg = static_cast<int>(i);
+                c.dial = n;
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < t_.sequences.size(); ++i) {
+            const Sequence& q = t_.sequences[i];
+            if (q.component != type) continue;
+            if (op == q.start) {
+                c.op = Op::SequenceStart;
+                c.arg = static_cast<int>(i);
+            } else if (op == q.finalOp) {
+                c.op = Op::View;
+                c.arg = q.finalView;
+            }
+            return;
+        }
+        if ((type == "Moves") && digitsAfter(op, "STAGE", n) && n >= 1 && n <= t_.viewCount) {
+            c.op = Op::View;
+            c.arg = n;
+            return;
+        }
+        if (type == "Moves" || type == "MoveAboutItems") {
+            auto under = op.find('_');
+            int item = 0, within = 0;
+            if (under != std::string::npos && digitsAfter(op.substr(0, under), "ITEM", item) &&
+                digitsAfter(op.substr(under), "_", within) && item >= 1 &&
+                item <= static_cast<int>(t_.pagesPerItem.size()) && within >= 1 &&
+                within <= t_.pagesPerItem[static_cast<std::size_t>(item - 1)]) {
+                int k = within - 1;
+                for (int i = 1; i < item; ++i) k += t_.pagesPerItem[static_cast<std::size_t>(i - 1)];
+                c.op = Op::Page;
+                c.arg = k;
+                return;
+            }
+        }
+        if (type == "MoveAboutItems" && digitsAfter(op, "OpenItem", n) && n >= 1 && n <= static_cast<int>(t_.slots.size())) {
+            c.op = Op::Look;
+            c.arg = n;
+            return;
+        }
+        if (type == "ItemWaku") {
+            if (op == "ITEM_CLOSE") {
+                c.op = Op::Close;
+                return;
+            }
+            if (op.size() == 10 && digitsAfter(op.substr(0, 6), "ITEM", n) && op.substr(6) == "waku" && n >= 1 &&
+                n <= static_cast<int>(t_.slots.size())) {
+                c.op = Op::Slot;
+                c.arg = n;
+                return;
+            }
+        }
+        c.op = Op::Other;
+    }
+
+    void addControl(int n, const std::string& binding) {
+        Control c;
+        c.name = s_.nodes[static_cast<std::size_t>(n)].name;
+        c.binding = binding;
+        place(n, c);
+        classify(c);
+        if (c.op == Op::Other) return;  // windows, music, ads: they do not touch the room
+        int id = static_cast<int>(m_.controls.size());
+        if (c.op == Op::Slot && !c.neverShown) m_.slotControl[static_cast<std::size_t>(c.arg)] = id;
+        if (c.op == Op::Dial && !c.neverShown)
+            m_.dialControls[static_cast<std::size_t>(c.arg)][static_cast<std::size_t>(c.dial - 1)].push_back(id);
+        if (!c.neverShown) {
+            if (c.view > 0) m_.byView[c.view].push_back(id);
+            else if (c.page >= 0) m_.byPage[c.page].push_back(id);
+            else m_.global.push_back(id);
+        }
+        m_.controls.push_back(std::move(c));
+    }
+
+    void addClue(int n, const std::string& lockName) {
+        Clue c;
+        place(n, c);
+        for (std::size_t i = 0; i < t_.locks.size(); ++i)
+            if (t_.locks[i].component == lockName) c.lock = static_cast<int>(i);
+        const SceneNode& node = s_.nodes[static_cast<std::size_t>(n)];
+        if (c.lock < 0) throw std::runtime_error(node.file + ": object \"" + node.name + "\": Clue names no lock (\"" + lockName + "\")");
+        if (c.neverShown) return;
+        int id = static_cast<int>(m_.clues.size());
+        if (c.view > 0) m_.clueByView[static_cast<std::size_t>(c.view)].push_back(id);
+        else if (c.page >= 0) m_.clueByPage[static_cast<std::size_t>(c.page)].push_back(id);
+        m_.clues.push_back(std::move(c));
+    }
+
+    RoomModel& m_;
+    const Tables& t_;
+    const SceneFiles& s_;
+    int roomPanel_ = -1, itemPanel_ = -1;
+    std::map<int, std::vector<int>> latchFlags_;
+    std::map<int, std::pair<int, int>> shown_;
+    std::map<int, std::vector<int>> bedOf_;
+};
+
+}  // namespace
+
+std::string RoomModel::where(const Placed& p) const {
+    if (p.view > 0) return "view " + std::to_string(p.view);
+    if (p.page >= 0)
+        return "page " + std::to_string(p.page) + " (item " + std::to_string(tables.itemOfPage(p.page)) + ", page " +
+               std::to_string(tables.pageWithinItem(p.page)) + ")";
+    int top = p.node;
+    while (top >= 0 && scene.nodes[static_cast<std::size_t>(top)].parent >= 0) top = scene.nodes[static_cast<std::size_t>(top)].parent;
+    return top >= 0 ? scene.nodes[static_cast<std::size_t>(top)].name : "outside the panels";
+}
+
+RoomModel buildModel(Tables tables, SceneFiles scene) {
+    RoomModel m;
+    m.tables = std::move(tables);
+    m.scene = std::move(scene);
+    Builder(m).run();
+    return m;
+}
+
+}  // namespace roomcheck
