@@ -10,7 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "scenegen"))
-import room_texts  # noqa: E402
+from room_art import ART  # noqa: E402
 
 PAGES_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 4, 4, 5]
 # The views where a picture gives way, and the flags that make every one of them go.
@@ -27,7 +27,7 @@ first = [
     "tap NewGameButton", "wait 5", "expect scene room1", "wait 1", shot("window_story_howto"),
     "tap HowtoClose", "wait 3.5", shot("window_story"), "tap StoryClose",
 ]
-for n in sorted(room_texts.VIEW):
+for n in sorted(ART["PICTURES"]):
     first += ["call Moves.STAGE%03d" % n, shot("view%03d" % n)]
 k = 0
 for item, count in enumerate(PAGES_PER_ITEM, start=1):
