@@ -10,6 +10,7 @@
 #include "inventory/item_waku.h"
 #include "inventory/visibility.h"
 #include "locks/dial_lock.h"
+#include "shell/moves_window.h"
 #include "platform/services/desktop_ads.h"
 #include "room/kol_anime.h"
 #include "room/movement_rules.h"
@@ -73,7 +74,7 @@ json lock(const char* component) {
         ranges.push_back(json::array({d.ranges[k].first, d.ranges[k].last}));
         combination.push_back(d.combination[k]);
     }
-    json row{{"component", component}, {"dials", d.dials},  {"ranges", ranges},
+    json row{{"component", component}, {"dials", d.dials},       {"ranges", ranges},       {"pictures", d.pictures},
              {"combination", combination}, {"view", d.view}, {"setsFlag", d.setsFlag}};
     if (d.extra != game::Extra::None)
         row["extra"] = json{{"flag", d.extraFlag}, {"set", d.extra == game::Extra::FlagSet}};
@@ -120,6 +121,9 @@ json tables() {
     }
     json perItem = json::array();
     for (int n : game::kPagesPerItem) perItem.push_back(n);
+    json windowMoves = json::array();
+    for (const auto& move : game::MovesWindow::kWindowMoves)
+        windowMoves.push_back(json{{"operation", move.operation}, {"x", move.x}, {"seconds", move.seconds}});
 
     return json{
         {"rules", rulesOut},
@@ -138,6 +142,7 @@ json tables() {
         {"itemIcon", itemIcon},
         {"imageDel", imageDel},
         {"banners", json::array({rect(engine::DesktopAds::kTopBanner), rect(engine::DesktopAds::kBottomBanner)})},
+        {"windowMoves", windowMoves},
         {"canvas", json::array({engine::kCanvasWidth, engine::kCanvasHeight})},
     };
 }

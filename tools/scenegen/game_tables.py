@@ -1,7 +1,7 @@
 """The numbers the scene generators share with the game, read from the game's own tables.
 
-The build writes them with the game_tables program to <build>/game_tables.json; ESCAPE_GAME_TABLES
-names another file. Run the generators after a build: `tools/scenegen/generate` does both.
+The build writes the game's tables to <build>/game_tables.json (tools/roomcheck's exporter, which the
+room checker reads too); ESCAPE_GAME_TABLES names another file. Run the generators after a build.
 """
 import json
 import os
@@ -19,6 +19,17 @@ def _whole(x):
 
 try:
     with open(PATH, encoding="utf-8") as f:
-        TABLES = json.load(f, parse_float=lambda text: _whole(float(text)))
+        _EXPORTED = json.load(f, parse_float=lambda text: _whole(float(text)))
 except OSError as e:
     sys.exit("cannot read the game's tables (%s): build first, or set ESCAPE_GAME_TABLES" % e)
+
+# The few numbers the generators use, under plain names.
+TABLES = {
+    "viewCount": _EXPORTED["views"]["count"],
+    "viewSpacing": _EXPORTED["views"]["spacing"],
+    "pagesPerItem": _EXPORTED["pages"]["perItem"],
+    "itemPanelClosedX": _EXPORTED["pages"]["closedX"],
+    "locks": [dict(lock, states=lock["ranges"][0][1] - lock["ranges"][0][0] + 1) for lock in _EXPORTED["locks"]],
+    "sequences": _EXPORTED["sequences"],
+    "windowMoves": _EXPORTED["windowMoves"],
+}
