@@ -90,7 +90,7 @@ SECOND_HALF = [
     "# The crystal moves from the cup to the alcove's stand; the weight drives the clockwork.",
     "tap V007_Pedestal", "expect view 68",
 ] + take(68, "Crystal", 25) + [
-    "tap V067_Back", "tap V007_Alcove", "expect view 9",
+    "tap V067_Back", "tap V007_Alcove", "expect view 62", "tap V062_Alcove", "expect view 9",
     "tap V009_Stand", "expect view 72", "tap Slot09", "tap V072_Holder", "expect view 73", "tap V073_Back",
     "tap V009_Clockwork", "expect view 71", "tap Slot08", "tap V071_Hook", "expect view 74",
     "expect active Kesi8 0", "tap V074_Back",

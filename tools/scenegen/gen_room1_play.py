@@ -59,13 +59,17 @@ SPOTS = {
     13: [("Roll", "Moves.Item10get1kol")],
     69: [("Holder", "Moves.Item10use1kol")],
     93: [("Passage", "Moves.GameEnding2")],
+    # The alcove's arch is barred until the machine has run: from the wall it leads to the machine's
+    # corner, whose close-up shows the arch open once the machine has run.
     WEST: [("Cupboard", "Moves.Idou06kol"), ("Machine", "Moves.Idou11kol"), ("Pedestal", "Moves.Idou12kol"),
-           ("Alcove", "Moves.STAGE009"), ("Safe", "Moves.Idou19kol")],
+           ("Alcove", "Moves.Idou11kol"), ("Safe", "Moves.Idou19kol")],
     46: [("Keyhole", "Moves.Item7use1kol")],
     48: [("Doors", "Moves.Idou07kol")],
     49: [("Crystal", "Moves.Item9get1kol")],
     60: [("Socket", "Moves.Item6use1kol"), ("Lever", "Moves.Idou10kol")],
     61: [("Lever", "Moves.Idou10kol")],
+    62: [("Alcove", "Moves.STAGE009")],
+    65: [("Alcove", "Moves.STAGE009")],
     67: [("Cup", "Moves.Item9use1kol")],
     68: [("Crystal", "Moves.Item9get2kol")],
     9: [("Clockwork", "Moves.Idou16kol"), ("Stand", "Moves.Idou13kol"), ("Dial", "Moves.Idou14kol"),
