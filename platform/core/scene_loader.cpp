@@ -1,14 +1,25 @@
 #include "platform/core/scene_loader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
 
 namespace engine {
 namespace {
+
+// Bounds on what one scene may read. The room is under half a megabyte in seven files and nests
+// twelve levels deep; a file far beyond these is damaged or hostile and is refused before it is
+// built (the object builder recurses once per level).
+constexpr int kMaxJsonNesting = 64;
+constexpr std::size_t kMaxIncludeDepth = 8;
+constexpr std::size_t kMaxSceneFiles = 256;
+constexpr std::uintmax_t kMaxSceneBytes = 32u * 1024 * 1024;
 
 bool validSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -24,6 +35,43 @@ std::string describe(const std::string& file, const std::string& object, const s
     s += ": " + message;
     if (!word.empty() && message.find('"' + word + '"') == std::string::npos) s += " (\"" + word + "\")";
     return s;
+}
+
+// The same file reached by two spellings of its path is one file.
+std::filesystem::path identity(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path.lexically_normal() : canonical;
+}
+
+// Refuses nesting beyond `limit` before any parser or builder recurses that deep. Brackets inside
+// strings do not count.
+void checkNesting(const std::string& file, std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                throw SceneError(file, "", "", "nests lists and objects deeper than " + std::to_string(limit) + " levels");
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+nlohmann::json parseJson(const std::string& file, const std::string& text) {
+    checkNesting(file, text, kMaxJsonNesting);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(file, "", "", std::string("not valid JSON: ") + e.what());
+    }
 }
 
 // One object being built, with where it came from.
@@ -42,7 +90,15 @@ public:
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::map<std::string, SceneObject*> byName;
     std::vector<Pending> pending;
-    std::vector<std::pair<Pending, std::string>> reparent;  // objects placed under one from another file
+    // The first component of each type in file order, for bindings that name only a type.
+    std::unordered_map<const TypeInfo*, Component*> firstOfType;
+    // Objects placed under one from another file, with their place in `roots`.
+    struct Reparent {
+        Pending pending;
+        std::string parent;
+        std::size_t root;
+    };
+    std::vector<Reparent> reparent;
 
     std::unique_ptr<SceneObject> makeObject(const nlohmann::json& j, const std::string& file, const std::string& scene,
                                             bool topLevel) {
@@ -108,6 +164,7 @@ public:
             }
         }
         pending.push_back(Pending{object.get(), &file, &j});
+        for (auto& component : object->components()) firstOfType.emplace(&component->type(), component.get());
         if (auto c = j.find("children"); c != j.end())
             for (auto& child : *c) object->addChild(makeObject(child, file, scene, false));
         return object;
@@ -158,9 +215,8 @@ public:
     }
     SceneObject& self() override { return *current_; }
     Component* findInScene(const TypeInfo& type) override {
-        for (auto& p : pending)
-            if (Component* c = p.object->component(type)) return c;
-        return nullptr;
+        auto it = firstOfType.find(&type);
+        return it == firstOfType.end() ? nullptr : it->second;
     }
     const TypeInfo* typeByName(const std::string& name) override { return registry_.find(name); }
     const TypeInfo* typeOf(std::type_index type) override { return registry_.find(type); }
@@ -181,35 +237,69 @@ SceneError::SceneError(std::string f, std::string o, std::string w, const std::s
 SceneLoader::SceneLoader(Registry& registry, std::filesystem::path sceneDir)
     : registry_(registry), dir_(std::move(sceneDir)) {}
 
-void SceneLoader::readDocument(const std::filesystem::path& path, std::vector<Document>& out, int depth) {
-    std::string file = path.string();
-    if (depth > 8) throw SceneError(file, "", "include", "includes nest too deep");
+std::string SceneLoader::readText(const std::filesystem::path& path, const std::string& from, const std::string& word,
+                                  IncludeWalk& walk) {
+    namespace fs = std::filesystem;
+    const std::string file = path.string();
+    std::error_code ec;
+    // A special file (a pipe, a device) could block or never end: only plain files are read.
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status))
+        throw SceneError(from, "", word, "cannot read the scene file " + file + " (not a plain file)");
+    const auto size = fs::file_size(path, ec);
+    if (ec) throw SceneError(from, "", word, "cannot read the scene file " + file);
+    if (++walk.files > kMaxSceneFiles)
+        throw SceneError(from, "", word, "the scene is made of more than " + std::to_string(kMaxSceneFiles) + " files");
+    if (size > kMaxSceneBytes - walk.bytes)
+        throw SceneError(from, "", word, "the scene is larger than " + std::to_string(kMaxSceneBytes) + " bytes in all");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneError(file, "", "", "cannot read the scene file");
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(file, "", "", std::string("not valid JSON: ") + e.what());
-    }
+    if (!in) throw SceneError(from, "", word, "cannot read the scene file " + file);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    walk.bytes += text.size();
+    // The file may have grown since its size was read.
+    if (walk.bytes > kMaxSceneBytes)
+        throw SceneError(from, "", word, "the scene is larger than " + std::to_string(kMaxSceneBytes) + " bytes in all");
+    return text;
+}
+
+void SceneLoader::readDocument(const std::filesystem::path& path, const std::string& text, std::vector<Document>& out,
+                               IncludeWalk& walk) {
+    namespace fs = std::filesystem;
+    const std::string file = path.string();
+    nlohmann::json j = parseJson(file, text);
     if (!j.is_object()) throw SceneError(file, "", "", "a scene file is a JSON object");
     for (auto& [key, value] : j.items())
         if (key != "include" && key != "objects" && key != "comment")
             throw SceneError(file, "", key, "unknown key \"" + key + "\" of a scene file");
-    out.push_back(Document{file, j});
+    std::vector<std::string> includes;
     if (auto inc = j.find("include"); inc != j.end()) {
         if (!inc->is_array()) throw SceneError(file, "", "include", "include is a list of files");
         for (auto& name : *inc) {
             if (!name.is_string()) throw SceneError(file, "", "include", "include is a list of files");
-            std::filesystem::path rel = name.get<std::string>();
-            // Fragments stay inside the scene folder.
-            if (rel.is_absolute() || rel.string().find("..") != std::string::npos)
-                throw SceneError(file, "", rel.string(), "an included file must lie inside the scene folder");
-            readDocument(path.parent_path() / rel, out, depth + 1);
+            includes.push_back(name.get<std::string>());
         }
     }
+    out.push_back(Document{file, std::move(j)});
+    walk.chain.push_back(identity(path));
+    for (const std::string& name : includes) {
+        const fs::path rel = name;
+        // Fragments stay inside the scene folder.
+        if (rel.empty() || rel.is_absolute() || name.find("..") != std::string::npos)
+            throw SceneError(file, "", name, "an included file must lie inside the scene folder");
+        const fs::path included = path.parent_path() / rel;
+        if (walk.chain.size() > kMaxIncludeDepth)
+            throw SceneError(file, "", name, "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " files");
+        const fs::path id = identity(included);
+        if (auto at = std::find(walk.chain.begin(), walk.chain.end(), id); at != walk.chain.end()) {
+            std::string cycle;
+            for (auto it = at; it != walk.chain.end(); ++it) cycle += it->filename().string() + " -> ";
+            throw SceneError(file, "", name, "an include cycle (" + cycle + id.filename().string() + ")");
+        }
+        readDocument(included, readText(included, file, name, walk), out, walk);
+    }
+    walk.chain.pop_back();
 }
 
 const std::vector<SceneLoader::Document>& SceneLoader::documents(const std::string& scene) {
@@ -217,7 +307,9 @@ const std::vector<SceneLoader::Document>& SceneLoader::documents(const std::stri
     if (it != cache_.end()) return it->second;
     if (!validSceneName(scene)) throw SceneError(scene, "", scene, "not a scene name");
     std::vector<Document> docs;
-    readDocument(dir_ / (scene + ".json"), docs, 0);
+    IncludeWalk walk;
+    const std::filesystem::path top = dir_ / (scene + ".json");
+    readDocument(top, readText(top, top.string(), "", walk), docs, walk);
     return cache_.emplace(scene, std::move(docs)).first->second;
 }
 
@@ -232,22 +324,24 @@ std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const
             auto object = b.makeObject(oj, d.file, scene, true);
             if (auto parent = oj.find("parent"); parent != oj.end()) {
                 if (!parent->is_string()) throw SceneError(d.file, object->name(), "parent", "parent is an object name");
-                b.reparent.push_back({Pending{object.get(), &d.file, &oj}, parent->get<std::string>()});
+                b.reparent.push_back({Pending{object.get(), &d.file, &oj}, parent->get<std::string>(), b.roots.size()});
             }
             b.roots.push_back(std::move(object));
         }
     }
-    for (auto& [p, parentName] : b.reparent) {
-        auto it = b.byName.find(parentName);
+    for (const auto& move : b.reparent) {
+        const Pending& p = move.pending;
+        auto it = b.byName.find(move.parent);
         if (it == b.byName.end())
-            throw SceneError(*p.file, p.object->name(), parentName, "no object named \"" + parentName + "\" to be placed under");
+            throw SceneError(*p.file, p.object->name(), move.parent,
+                             "no object named \"" + move.parent + "\" to be placed under");
         for (SceneObject* a = it->second; a; a = a->parent())
-            if (a == p.object) throw SceneError(*p.file, p.object->name(), parentName, "an object cannot be placed under itself");
-        auto rootIt = std::find_if(b.roots.begin(), b.roots.end(), [&](auto& r) { return r.get() == p.object; });
-        std::unique_ptr<SceneObject> moved = std::move(*rootIt);
-        b.roots.erase(rootIt);
-        it->second->addChild(std::move(moved));
+            if (a == p.object)
+                throw SceneError(*p.file, p.object->name(), move.parent, "an object cannot be placed under itself");
+        it->second->addChild(std::move(b.roots[move.root]));
     }
+    // Moved roots leave empty places; one pass keeps the load linear in the number of objects.
+    std::erase(b.roots, nullptr);
     for (const Pending& p : b.pending) b.loadFields(p);
     return std::move(b.roots);
 }

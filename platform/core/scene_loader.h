@@ -44,7 +44,17 @@ private:
         nlohmann::json json;
     };
     const std::vector<Document>& documents(const std::string& scene);
-    void readDocument(const std::filesystem::path& path, std::vector<Document>& out, int depth);
+    // What one scene has read so far: the files that include the current one, and the totals.
+    struct IncludeWalk {
+        std::vector<std::filesystem::path> chain;
+        std::size_t files = 0;
+        std::uintmax_t bytes = 0;
+    };
+    // Reads the file that `from` names as `word`, within the scene's bounds.
+    static std::string readText(const std::filesystem::path& path, const std::string& from, const std::string& word,
+                                IncludeWalk& walk);
+    void readDocument(const std::filesystem::path& path, const std::string& text, std::vector<Document>& out,
+                      IncludeWalk& walk);
 
     Registry& registry_;
     std::filesystem::path dir_;

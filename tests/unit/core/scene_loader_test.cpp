@@ -1,6 +1,12 @@
 // Scene files: every name resolves when the scene is built, or the whole scene is refused with the
 // file, the object and the word at fault.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/builtin.h"
 #include "platform/core/registry.h"
@@ -100,6 +106,117 @@ TEST(SceneLoader, FragmentsJoinOneSceneAndAnErrorNamesTheFragment) {
 TEST(SceneLoader, IncludesStayInsideTheSceneFolder) {
     TestGame g({{"main", R"({"include": ["../settings.json"], "objects": []})"}});
     EXPECT_THROW(g.runtime().checkScenes(), engine::SceneError);
+}
+
+// Files that would take the loader down (stack, time or memory) are refused with the file and the word.
+struct HostileScene {
+    const char* what;
+    std::map<std::string, std::string> files;
+    const char* file;     // the file named in the error
+    const char* word;     // the word at fault ("" when the file itself is at fault)
+    const char* message;  // part of the reason
+};
+
+std::string nested(const std::string& open, const std::string& close, int levels, const std::string& inner) {
+    std::string s;
+    s.reserve((open.size() + close.size()) * levels + inner.size());
+    for (int i = 0; i < levels; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < levels; ++i) s += close;
+    return s;
+}
+
+// Fragment k includes fragment k+1 eight times, eight levels deep: 8^8 reads without a bound.
+std::map<std::string, std::string> includeFanOut() {
+    std::map<std::string, std::string> files{{"main", R"({"include": ["main/f1.json"], "objects": []})"}};
+    for (int k = 1; k <= 8; ++k) {
+        std::string inc;
+        for (int i = 0; i < 8 && k < 8; ++i) inc += std::string(i ? ", " : "") + "\"f" + std::to_string(k + 1) + ".json\"";
+        files["main/f" + std::to_string(k)] = "{\"include\": [" + inc + "]}";
+    }
+    return files;
+}
+
+const HostileScene kHostile[] = {
+    {"100000 nested arrays",
+     {{"main", R"({"objects": [{"name": "X", "pos": )" + nested("[", "]", 100000, "0") + "}]}"}},
+     "main.json", "", "deeper than"},
+    {"children nested past the bound",
+     {{"main", R"({"objects": [)" + nested(R"({"name": "N", "children": [)", "]}", 40, "") + "]}"}},
+     "main.json", "", "deeper than"},
+    {"a bracket in a string does not count",
+     {{"main", R"({"objects": [{"name": ")" + std::string(100, '[') + R"(", "posn": 1}]})"}},
+     "main.json", "posn", "unknown key"},
+    {"a file that includes itself",
+     {{"main", R"({"include": ["main.json"], "objects": []})"}}, "main.json", "main.json", "include cycle"},
+    {"two fragments that include each other",
+     {{"main", R"({"include": ["main/a.json"]})"},
+      {"main/a", R"({"include": ["b.json"]})"},
+      {"main/b", R"({"include": ["./a.json"]})"}},
+     "b.json", "./a.json", "a.json -> b.json -> a.json"},
+    {"includes that fan out eight times eight levels deep", includeFanOut(), "f", ".json", "more than 256 files"},
+};
+
+class HostileSceneTest : public ::testing::TestWithParam<HostileScene> {};
+
+TEST_P(HostileSceneTest, IsRefusedWithFileAndWord) {
+    const HostileScene& c = GetParam();
+    TestGame g(c.files);
+    try {
+        g.runtime().checkScenes();
+        FAIL() << c.what << ": the scene was accepted";
+    } catch (const engine::SceneError& e) {
+        EXPECT_NE(e.file.find(c.file), std::string::npos) << e.what();
+        if (*c.word) {
+            EXPECT_NE(e.word.find(c.word), std::string::npos) << e.what();
+        }
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(g.world().roots().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HostileSceneTest, ::testing::ValuesIn(kHostile),
+                         [](const ::testing::TestParamInfo<HostileScene>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST(SceneLoader, AFragmentIncludedTwiceWithoutACycleIsNotACycle) {
+    TestGame g({{"main", R"({"include": ["main/a.json", "main/b.json"], "objects": [{"name": "Panel"}]})"},
+                {"main/a", R"({"include": ["c.json"]})"},
+                {"main/b", R"({"include": ["c.json"]})"},
+                {"main/c", R"({"objects": []})"}});
+    EXPECT_NO_THROW(g.runtime().checkScenes());
+}
+
+TEST(SceneLoader, APipeInPlaceOfAFragmentIsRefusedWithoutBlocking) {
+    TestGame g({{"main", R"({"include": ["main/part.json"], "objects": []})"}});
+    const auto fifo = g.folder() / "assets" / "scenes" / "main" / "part.json";
+    std::filesystem::create_directories(fifo.parent_path());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        g.runtime().checkScenes();
+        FAIL() << "accepted";
+    } catch (const engine::SceneError& e) {
+        EXPECT_NE(e.file.find("main.json"), std::string::npos) << e.what();
+        EXPECT_EQ(e.word, "main/part.json") << e.what();
+        EXPECT_NE(std::string(e.what()).find("not a plain file"), std::string::npos) << e.what();
+    }
+}
+
+TEST(SceneLoader, ObjectsPlacedUnderOthersKeepTheirOrderAndTheRestStayRoots) {
+    TestGame g({{"main", R"({"objects": [{"name": "A"}, {"name": "B", "parent": "D"}, {"name": "C"},
+                                        {"name": "D"}, {"name": "E", "parent": "A"}, {"name": "F", "parent": "D"}]})"}});
+    g.start();
+    std::vector<std::string> roots, underD;
+    for (auto& r : g.world().roots())
+        if (r->sceneName() == "main") roots.push_back(r->name());
+    for (auto& c : g.object("D").children()) underD.push_back(c->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(underD, (std::vector<std::string>{"B", "F"}));
+    EXPECT_EQ(g.object("E").parent(), &g.object("A"));
 }
 
 TEST(SceneLoader, ResolvesReferencesAndBindingsByName) {
