@@ -74,20 +74,34 @@ bool parseNumber(std::string_view text, T& out, int base = 10) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "a special file";
+}
+
 // Reads the whole file. Returns false with `error` set when it cannot be read.
 bool readFile(const fs::path& path, std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a pipe for reading blocks until a writer comes, and a device may never end: look
+    // first, and open without blocking so that a swap between the look and the open cannot hang.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = std::string("is not a regular file (") + kindOf(st.st_mode) + ")";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = "cannot be read (" + errnoText(errno) + ")";
         return false;
     }
-    struct stat st {};
     bool ok = true;
     if (::fstat(fd, &st) != 0) {
         error = "cannot be read (" + errnoText(errno) + ")";
         ok = false;
     } else if (!S_ISREG(st.st_mode)) {
-        error = "is not a regular file";
+        error = std::string("is not a regular file (") + kindOf(st.st_mode) + ")";
         ok = false;
     } else if (st.st_size > kMaxFileSize) {
         error = "is damaged (too large)";

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -271,6 +275,49 @@ TEST_F(PrefStoreTest, FolderInPlaceOfTheFileIsKeptAside) {
     store.commit();
     EXPECT_EQ(open().getInt("a"), 1);
     EXPECT_EQ(errors_.size(), 1u);
+}
+
+// A pipe or a device in place of the file must not hang the start: it is refused without being
+// opened for a blocking read, kept aside where it can be moved, and the store starts empty.
+TEST_F(PrefStoreTest, SpecialFilesInPlaceOfTheFileAreRefusedWithoutBlocking) {
+    struct Special {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* kind;
+    };
+    const Special cases[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a pipe"},
+        {"link to a pipe",
+         [](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + "-pipe").c_str(), 0600), 0);
+             fs::create_symlink(p.string() + "-pipe", p);
+         },
+         "a pipe"},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
+    };
+    for (const Special& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        c.make(prefsFile());
+        // A blocking open never returns: the alarm ends the test program instead of hanging it.
+        ::alarm(10);
+        {
+            PrefStore store = open();
+            ::alarm(0);
+            EXPECT_TRUE(store.values().empty());
+            ASSERT_EQ(errors_.size(), 1u);
+            EXPECT_NE(errors_[0].find(std::string("not a regular file (") + c.kind + ")"), std::string::npos) << errors_[0];
+            EXPECT_NE(errors_[0].find("kept as " + damaged(1).string()), std::string::npos) << errors_[0];
+            EXPECT_TRUE(fs::is_symlink(damaged(1)) || fs::is_fifo(damaged(1)));
+            store.setInt("a", 3);
+            store.commit();
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefsFile())));
+        EXPECT_EQ(open().getInt("a"), 3);
+        fs::remove(damaged(1));
+        fs::remove(prefsFile());
+        fs::remove(prefsFile().string() + "-pipe");
+    }
 }
 
 TEST_F(PrefStoreTest, LeftoverTempFileFromAKilledCommitIsIgnoredAndRemoved) {
