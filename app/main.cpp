@@ -12,13 +12,15 @@
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_app.h"
 #include "scenes/game_types.h"
+#include "app/room_layout.h"
 #include "state/flag_manager.h"
 
 namespace {
 
 void usage(std::ostream& out) {
     out << "usage: escape-room [--assets DIR] [--prefs DIR]\n"
-           "       escape-room --headless --script FILE [--prefs DIR] [--trace] [--assets DIR]\n";
+           "       escape-room --headless --script FILE [--prefs DIR] [--trace] [--assets DIR] [--out DIR]\n"
+           "  --out DIR: where the script's screenshots go (default: the script's folder)\n";
 }
 
 template <class Service>
@@ -33,7 +35,7 @@ std::optional<std::vector<bool>> flagsOf() {
 
 int main(int argc, char** argv) {
     bool headless = false, trace = false;
-    std::string script, prefs, assets;
+    std::string script, prefs, assets, out;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
         else if (a == "--script") value(script);
         else if (a == "--prefs") value(prefs);
         else if (a == "--assets") value(assets);
+        else if (a == "--out") value(out);
         else if (a == "--help" || a == "-h") {
             usage(std::cout);
             return 0;
@@ -62,8 +65,8 @@ int main(int argc, char** argv) {
     std::filesystem::path prefsDir = prefs.empty() ? engine::defaultPrefsDir() : std::filesystem::path(prefs);
 
     if (!headless) {
-        if (!script.empty() || trace) {
-            std::cerr << "--script and --trace need --headless\n";
+        if (!script.empty() || trace || !out.empty()) {
+            std::cerr << "--script, --trace and --out need --headless\n";
             usage(std::cerr);
             return 2;
         }
@@ -73,8 +76,8 @@ int main(int argc, char** argv) {
         std::cerr << "--headless needs --script FILE\n";
         return 2;
     }
-    engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>};
-    engine::Harness harness({script, prefsDir, assetDir, trace}, game::registerGameTypes, probe,
+    engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>, game::roomLayout()};
+    engine::Harness harness({script, prefsDir, assetDir, trace, out}, game::registerGameTypes, probe,
                             engine::makeScreenshotFn(assetDir));
     return harness.run(std::cout, std::cerr);
 }

@@ -10,6 +10,8 @@
 #include "platform/core/scene_object.h"
 #include "platform/headless/harness_words.h"
 #include "platform/headless/headless_ads.h"
+#include "platform/headless/output_path.h"
+#include "platform/headless/word_spec.h"
 
 namespace engine {
 
@@ -31,6 +33,7 @@ void Harness::frame(const FrameInput& input) {
     FrameInput in = input;
     AdScript::beforeFrame(*this, in);
     runtime_->frame(in);
+    if (frameObserver_) frameObserver_();
 }
 
 Harness::Outcome Harness::ensureStarted() {
@@ -90,47 +93,80 @@ Harness::Named Harness::resolve(const std::string& name) {
     return n;
 }
 
-int Harness::run(std::ostream& out, std::ostream& err) {
+bool Harness::open(std::ostream& out, std::ostream& err) {
     out_ = &out;
-    std::ifstream in(options_.script, std::ios::binary);
-    if (!in) {
-        err << options_.script.string() << ": cannot read the script\n";
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<ScriptLine> lines;
-    try {
-        lines = parseScript(text.str());
-    } catch (const ScriptError& e) {
-        err << options_.script.string() << ":" << e.line << ": " << e.what() << "\n";
-        return 2;
-    }
     try {
         runtime_ = std::make_unique<Runtime>(platform_, RuntimeOptions{options_.assets, options_.prefs}, registerTypes_);
     } catch (const std::exception& e) {
         err << e.what() << "\n";
-        return 1;
+        return false;
     }
     platform_.setClock([this] { return runtime_->world().timeSinceStart(); });
+    return true;
+}
+
+Harness::Outcome Harness::execute(const ScriptLine& line, bool& isExpectation, bool& gameFailed) {
+    const WordSpec* spec = findWord(line.words);
+    isExpectation = spec->kind == WordSpec::Kind::Expectation;
+    gameFailed = false;
+    if (spec->kind != WordSpec::Kind::Setting && !runtime_->started()) {
+        if (Outcome failure = ensureStarted()) {
+            gameFailed = true;
+            isExpectation = false;
+            return failure;
+        }
+    }
+    return (this->*spec->run)(line);
+}
+
+Harness::LineResult Harness::runLine(const std::string& text, std::string& why) {
+    std::vector<ScriptLine> lines;
+    try {
+        lines = parseScript(text);
+    } catch (const ScriptError& e) {
+        why = e.what();
+        return LineResult::Malformed;
+    }
+    for (const ScriptLine& line : lines) {
+        bool isExpectation = false, gameFailed = false;
+        if (Outcome o = execute(line, isExpectation, gameFailed)) {
+            why = *o;
+            return LineResult::Failed;
+        }
+    }
+    return LineResult::Ran;
+}
+
+int Harness::run(std::ostream& out, std::ostream& err) {
+    std::string text;
+    {
+        std::ifstream in(options_.script, std::ios::binary);
+        if (!in) {
+            err << options_.script.string() << ": cannot read the script\n";
+            return 2;
+        }
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        text = buffer.str();
+    }
+    std::vector<ScriptLine> lines;
+    try {
+        lines = parseScript(text);
+    } catch (const ScriptError& e) {
+        err << options_.script.string() << ":" << e.line << ": " << e.what() << "\n";
+        return 2;
+    }
+    if (!open(out, err)) return 1;
     int passed = 0, failed = 0;
     bool commandFailed = false;
     for (const ScriptLine& line : lines) {
-        bool isExpectation = false;
-        Outcome o;
-        bool needsGame = !(line.words[0] == "set" || line.words[0] == "pref" || line.words[0] == "forget");
-        if (needsGame && !runtime_->started()) {
+        bool isExpectation = false, gameFailed = false;
+        Outcome o = execute(line, isExpectation, gameFailed);
+        if (gameFailed) {
             // A game that cannot start (a broken scene) ends the script here.
-            if (Outcome failure = ensureStarted()) {
-                err << "ERROR line " << line.number << ": " << line.text << ": " << *failure << "\n";
-                commandFailed = true;
-                break;
-            }
-        }
-        if (line.words[0] == "expect") {
-            o = expect(line, isExpectation);
-        } else {
-            o = command(line);
+            err << "ERROR line " << line.number << ": " << line.text << ": " << *o << "\n";
+            commandFailed = true;
+            break;
         }
         if (isExpectation) {
             if (o) {
@@ -148,131 +184,174 @@ int Harness::run(std::ostream& out, std::ostream& err) {
     return failed || commandFailed ? 1 : 0;
 }
 
-Harness::Outcome Harness::command(const ScriptLine& l) {
+Harness::Outcome Harness::setDevice(const ScriptLine& l) {
     const std::vector<std::string>& w = l.words;
-    const std::string& c = w[0];
-    if (c == "set") {
-        const std::string& what = w[1];
-        if (what == "dt") runtime_->world().setFrameDelta(static_cast<float>(wordNumber(w[2])));
-        else if (what == "language") platform_.language = w[2];
-        else if (what == "model") platform_.model = l.restAfter(2);
-        else if (what == "android") platform_.android = w[2] == "1";
-        else if (what == "network") platform_.network = w[2] == "on";
-        else return AdScript::set(*this, what, w[2]);
-        return std::nullopt;
-    }
-    if (c == "pref") {
-        long long v = wordInt(w[2]);
-        if (v < INT32_MIN || v > INT32_MAX) return std::string("value out of range");
-        if (!PrefStore::validKey(w[1])) return std::string("not a preference key");
-        runtime_->prefs().setInt(w[1], static_cast<int>(v));
-        runtime_->prefs().commit();
-        return std::nullopt;
-    }
-    if (c == "forget") {
-        platform_.sounds.clear();
-        platform_.urls.clear();
-        platform_.logs.clear();
-        return AdScript::set(*this, "forget", "");
-    }
-    if (Outcome o = ensureStarted()) return o;
+    const std::string& what = w[1];
+    if (what == "dt") runtime_->world().setFrameDelta(static_cast<float>(wordNumber(w[2])));
+    else if (what == "language") platform_.language = w[2];
+    else if (what == "model") platform_.model = l.restAfter(2);
+    else if (what == "android") platform_.android = w[2] == "1";
+    else if (what == "network") platform_.network = w[2] == "on";
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::setAds(const ScriptLine& l) { return AdScript::set(*this, l.words[1], l.words[2]); }
+
+Harness::Outcome Harness::pref(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    if (!PrefStore::validKey(w[1])) return std::string("not a preference key");
+    runtime_->prefs().setInt(w[1], static_cast<int>(wordInt(w[2])));
+    runtime_->prefs().commit();
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::forget(const ScriptLine&) {
+    platform_.sounds.clear();
+    platform_.urls.clear();
+    platform_.logs.clear();
+    return AdScript::set(*this, "forget", "");
+}
+
+Harness::Outcome Harness::startGame(const ScriptLine&) { return ensureStarted(); }
+
+Harness::Outcome Harness::frames(const ScriptLine& l) {
+    for (long long i = 0, n = wordInt(l.words[1]); i < n; ++i) frame();
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::wait(const ScriptLine& l) {
+    double seconds = wordNumber(l.words[1]);
+    long long n = std::max(1LL, static_cast<long long>(std::ceil(seconds / runtime_->world().frameDelta() - 1e-6)));
+    for (long long i = 0; i < n; ++i) frame();
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::call(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    auto dot = w[1].find('.');
+    std::string typeName = w[1].substr(0, dot), opName = w[1].substr(dot + 1);
+    std::string error;
+    Component* comp = activeComponent(typeName, error);
+    if (!comp) return error;
+    const OperationInfo* op = comp->type().publicOperation(opName);
+    if (!op) return typeName + " has no public operation " + opName;
+    double arg = w.size() == 3 ? wordNumber(w[2]) : 0;
+    Ref<Component> target(comp);
+    FrameInput input;
+    input.action = [target, op, arg] {
+        if (Component* t = target.get(); t && !t->removing()) op->call(*t, arg);
+    };
+    frame(input);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::tap(const ScriptLine& l) {
+    const std::string& name = l.words[1];
+    Named n = resolve(name);
+    if (!n.object) return n.error;
+    if (!n.object->activeInHierarchy()) return name + " is not active in the hierarchy";
+    if (!visibleOnCanvas(*n.object)) return name + "'s centre is off screen";
+    FrameInput input;
+    input.taps.push_back(n.object->canvasPosition());
+    frame(input);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::click(const ScriptLine& l) {
+    FrameInput input;
+    input.taps.push_back(Vec2{static_cast<float>(wordNumber(l.words[1])), static_cast<float>(wordNumber(l.words[2]))});
+    frame(input);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::select(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[1]);
+    if (!n.object) return n.error;
+    if (!n.object->activeInHierarchy()) return w[1] + " is not active in the hierarchy";
+    auto* d = componentOn<Dropdown>(n.object);
+    if (!d) return w[1] + " is not a drop-down";
+    long long index = wordInt(w[2]);
+    if (index >= static_cast<long long>(d->options().size()))
+        return "no option " + w[2] + " (the drop-down has " + std::to_string(d->options().size()) + ")";
+    Ref<Dropdown> target(d);
+    FrameInput input;
+    input.action = [target, index] {
+        if (target) target->choose(static_cast<int>(index));
+    };
+    frame(input);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::slide(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[1]);
+    if (!n.object) return n.error;
+    if (!n.object->activeInHierarchy()) return w[1] + " is not active in the hierarchy";
+    auto* s = componentOn<Slider>(n.object);
+    if (!s) return w[1] + " is not a slider";
+    Ref<Slider> target(s);
+    float value = static_cast<float>(wordNumber(w[2]));
+    FrameInput input;
+    input.action = [target, value] {
+        if (target) target->drag(value);
+    };
+    frame(input);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::key(const ScriptLine&) {
+    FrameInput input;
+    input.backKey = true;
+    frame(input);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::lifecycle(const ScriptLine& l) {
+    platform_.inBackground = l.words[0] == "background";
+    FrameInput input;
+    input.toBackground = platform_.inBackground;
+    frame(input);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::adClose(const ScriptLine&) { return AdScript::close(*this); }
+
+Harness::Outcome Harness::dumpState(const ScriptLine&) {
+    dump(*out_);
+    return std::nullopt;
+}
+
+std::vector<Harness::Control> Harness::tappableControls() {
+    std::vector<Control> found;
     World& world = runtime_->world();
-    if (c == "start") return std::nullopt;
-    if (c == "frames") {
-        for (long long i = 0, n = wordInt(w[1]); i < n; ++i) frame();
-        return std::nullopt;
-    }
-    if (c == "wait") {
-        double seconds = wordNumber(w[1]);
-        long long n = std::max(1LL, static_cast<long long>(std::ceil(seconds / world.frameDelta() - 1e-6)));
-        for (long long i = 0; i < n; ++i) frame();
-        return std::nullopt;
-    }
-    if (c == "call") {
-        auto dot = w[1].find('.');
-        std::string typeName = w[1].substr(0, dot), opName = w[1].substr(dot + 1);
-        std::string error;
-        Component* comp = activeComponent(typeName, error);
-        if (!comp) return error;
-        const OperationInfo* op = comp->type().publicOperation(opName);
-        if (!op) return typeName + " has no public operation " + opName;
-        double arg = w.size() == 3 ? wordNumber(w[2]) : 0;
-        Ref<Component> target(comp);
-        FrameInput input;
-        input.action = [target, op, arg] {
-            if (Component* t = target.get(); t && !t->removing()) op->call(*t, arg);
-        };
-        frame(input);
-        return std::nullopt;
-    }
-    if (c == "tap") {
-        Named n = resolve(w[1]);
-        if (!n.object) return n.error;
-        if (!n.object->activeInHierarchy()) return w[1] + " is not active in the hierarchy";
-        if (!visibleOnCanvas(*n.object)) return w[1] + "'s centre is off screen";
-        FrameInput input;
-        input.taps.push_back(n.object->canvasPosition());
-        frame(input);
-        return std::nullopt;
-    }
-    if (c == "click") {
-        FrameInput input;
-        input.taps.push_back(Vec2{static_cast<float>(wordNumber(w[1])), static_cast<float>(wordNumber(w[2]))});
-        frame(input);
-        return std::nullopt;
-    }
-    if (c == "select" || c == "slide") {
-        Named n = resolve(w[1]);
-        if (!n.object) return n.error;
-        if (!n.object->activeInHierarchy()) return w[1] + " is not active in the hierarchy";
-        FrameInput input;
-        if (c == "select") {
-            auto* d = componentOn<Dropdown>(n.object);
-            if (!d) return w[1] + " is not a drop-down";
-            long long index = wordInt(w[2]);
-            if (index < 0 || index >= static_cast<long long>(d->options().size()))
-                return "no option " + w[2] + " (the drop-down has " + std::to_string(d->options().size()) + ")";
-            Ref<Dropdown> target(d);
-            input.action = [target, index] {
-                if (target) target->choose(static_cast<int>(index));
-            };
-        } else {
-            auto* s = componentOn<Slider>(n.object);
-            if (!s) return w[1] + " is not a slider";
-            Ref<Slider> target(s);
-            float value = static_cast<float>(wordNumber(w[2]));
-            input.action = [target, value] {
-                if (target) target->drag(value);
-            };
-        }
-        frame(input);
-        return std::nullopt;
-    }
-    if (c == "key") {
-        FrameInput input;
-        input.backKey = true;
-        frame(input);
-        return std::nullopt;
-    }
-    if (c == "background" || c == "foreground") {
-        platform_.inBackground = c == "background";
-        FrameInput input;
-        input.toBackground = platform_.inBackground;
-        frame(input);
-        return std::nullopt;
-    }
-    if (c == "ad") return AdScript::close(*this);
-    if (c == "dump") {
-        dump(*out_);
-        return std::nullopt;
-    }
-    if (c == "screenshot") {
-        if (!screenshot_) return std::string("this build has no drawing backend for screenshots");
-        std::string error;
-        if (!screenshot_(world, runtime_->overlay(), w[1], error)) return error;
-        return std::nullopt;
-    }
-    return "unknown command " + c;
+    world.forEachObject([&](SceneObject& o) {
+        if (!o.activeInHierarchy() || o.removing() || !visibleOnCanvas(o)) return;
+        if (!o.get<Button>() && !o.get<Slider>() && !o.get<Dropdown>()) return;
+        const Vec2 at = o.canvasPosition();
+        if (hitTest(world, at) == &o) found.push_back(Control{o.name(), at});
+    });
+    return found;
+}
+
+Harness::Outcome Harness::controls(const ScriptLine&) {
+    *out_ << "controls:";
+    for (const Control& c : tappableControls()) *out_ << " " << c.name << "@" << num(c.at.x) << "," << num(c.at.y);
+    *out_ << "\n";
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::screenshot(const ScriptLine& l) {
+    if (!screenshot_) return std::string("this build has no drawing backend for screenshots");
+    std::filesystem::path root = options_.out.empty() ? options_.script.parent_path() : options_.out;
+    if (root.empty()) root = ".";
+    std::filesystem::path file;
+    std::string error;
+    if (!outputPath(root, l.words[1], file, error)) return error;
+    std::string png;
+    if (!screenshot_(runtime_->world(), runtime_->overlay(), png, error)) return error;
+    if (!writeWholeFile(file, png, error)) return error;
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -17,22 +17,36 @@
 namespace engine {
 
 class HeadlessAds;
+struct WordSpec;
 
 struct HarnessOptions {
     std::filesystem::path script;
     std::filesystem::path prefs;
     std::filesystem::path assets;
     bool trace = false;
+    // Where `screenshot FILE` writes; empty: the script's folder.
+    std::filesystem::path out;
 };
 
-// Renders the current frame to a PNG as a player's window would show it; false with a reason.
-using ScreenshotFn = std::function<bool(World&, const OverlayPainter&, const std::filesystem::path&, std::string& error)>;
+// Renders the current frame as a player's window would show it, as the bytes of a PNG file; false
+// with a reason. The harness writes the file.
+using ScreenshotFn = std::function<bool(World&, const OverlayPainter&, std::string& png, std::string& error)>;
+
+// Where the room's panels lie, as the game defines them: `expect view` and `expect page` read them.
+struct RoomLayout {
+    std::string roomPanel;  // an object name or TYPE.FIELD
+    std::string itemPanel;
+    float viewSpacing = 0;  // view N at x = -(N-1) * viewSpacing
+    float pageSpacing = 0;  // page K at x = K * pageSpacing
+    float pageClosedX = 0;
+};
 
 // What the harness reads of the game's own state: the two flag sets (nothing when their service is
-// missing from the loaded scenes).
+// missing from the loaded scenes) and the room's layout.
 struct GameProbe {
     std::function<std::optional<std::vector<bool>>()> progressFlags;
     std::function<std::optional<std::vector<bool>>()> consentFlags;
+    RoomLayout layout;
 };
 
 class Harness {
@@ -43,6 +57,22 @@ public:
     // script could not be read or a line is malformed.
     int run(std::ostream& out, std::ostream& err);
 
+    // Line by line, for drivers that choose the next line from what they see (the monkey). open()
+    // makes the game (false with the reason on `err`); runLine() checks and runs one line of the
+    // script language and says whether it held, failed or was malformed.
+    enum class LineResult { Ran, Failed, Malformed };
+    bool open(std::ostream& out, std::ostream& err);
+    LineResult runLine(const std::string& text, std::string& why);
+    // Called after every frame the harness runs.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+
+    // A control that a tap at its centre reaches: active, on screen, topmost there, with an action.
+    struct Control {
+        std::string name;
+        Vec2 at;
+    };
+    std::vector<Control> tappableControls();
+
     // Hooks for the ad networks' part of the script language.
     HeadlessPlatform& platform() { return platform_; }
     Runtime& runtime() { return *runtime_; }
@@ -52,11 +82,13 @@ public:
     using Outcome = std::optional<std::string>;
     void frame(const FrameInput& input = {});
 
+    // The words of the script language, one row each: how a line is checked and how it runs.
+    static const std::vector<WordSpec>& words();
+
 private:
-    Outcome command(const ScriptLine& line);
-    Outcome expect(const ScriptLine& line, bool& isExpectation);
     Outcome ensureStarted();
-    void dump(std::ostream& out);
+    // Runs one checked line; `isExpectation` tells how its outcome counts.
+    Outcome execute(const ScriptLine& line, bool& isExpectation, bool& gameFailed);
 
     struct Named {
         SceneObject* object = nullptr;
@@ -64,6 +96,48 @@ private:
     };
     Named resolve(const std::string& name);
     Component* activeComponent(const std::string& typeName, std::string& error);
+
+    // Commands (harness.cpp).
+    Outcome setDevice(const ScriptLine& l);
+    Outcome setAds(const ScriptLine& l);
+    Outcome pref(const ScriptLine& l);
+    Outcome forget(const ScriptLine& l);
+    Outcome startGame(const ScriptLine& l);
+    Outcome frames(const ScriptLine& l);
+    Outcome wait(const ScriptLine& l);
+    Outcome call(const ScriptLine& l);
+    Outcome tap(const ScriptLine& l);
+    Outcome click(const ScriptLine& l);
+    Outcome select(const ScriptLine& l);
+    Outcome slide(const ScriptLine& l);
+    Outcome key(const ScriptLine& l);
+    Outcome lifecycle(const ScriptLine& l);
+    Outcome adClose(const ScriptLine& l);
+    Outcome dumpState(const ScriptLine& l);
+    Outcome controls(const ScriptLine& l);
+    Outcome screenshot(const ScriptLine& l);
+
+    // Expectations (harness_state.cpp).
+    Outcome expectScene(const ScriptLine& l);
+    Outcome expectComponent(const ScriptLine& l);
+    Outcome expectExists(const ScriptLine& l);
+    Outcome expectFlags(const ScriptLine& l);
+    Outcome expectPref(const ScriptLine& l);
+    Outcome expectPanel(const ScriptLine& l);
+    Outcome expectPlacement(const ScriptLine& l);
+    Outcome expectPicture(const ScriptLine& l);
+    Outcome expectLabel(const ScriptLine& l);
+    Outcome expectSlider(const ScriptLine& l);
+    Outcome expectPlayer(const ScriptLine& l);
+    Outcome expectSounds(const ScriptLine& l);
+    Outcome expectFade(const ScriptLine& l);
+    Outcome expectUrl(const ScriptLine& l);
+    Outcome expectLog(const ScriptLine& l);
+    Outcome expectApp(const ScriptLine& l);
+    Outcome expectBound(const ScriptLine& l);
+    Outcome expectAds(const ScriptLine& l);
+    void dump(std::ostream& out);
+    std::optional<float> panelX(bool rooms, Named& n);
 
     HarnessOptions options_;
     Runtime::RegisterTypes registerTypes_;
@@ -73,6 +147,7 @@ private:
     std::unique_ptr<HeadlessAds> ads_;
     std::unique_ptr<Runtime> runtime_;
     std::ostream* out_ = nullptr;
+    std::function<void()> frameObserver_;
 };
 
 // The part of the script language that speaks of ads; it answers for the ad networks of the build.

@@ -12,224 +12,283 @@ namespace engine {
 
 using namespace harness_words;
 
-Harness::Outcome Harness::expect(const ScriptLine& l, bool& isExpectation) {
-    isExpectation = true;
+namespace {
+
+bool boolWord(const std::vector<std::string>& w, std::size_t i) { return w[i] == "1"; }
+bool near(double a, double b, double slack) { return std::fabs(a - b) <= slack; }
+
+}  // namespace
+
+Harness::Outcome Harness::expectScene(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    World& world = runtime_->world();
+    if (world.sceneName() == w[2]) return std::nullopt;
+    return "scene is " + world.sceneName();
+}
+
+Harness::Outcome Harness::expectComponent(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    World& world = runtime_->world();
+    const TypeInfo* type = runtime_->registry().find(w[2]);
+    bool has = type && world.findByType(*type);
+    if (has == boolWord(w, 3)) return std::nullopt;
+    return has ? "an active " + w[2] + " exists" : "no active component of type " + w[2];
+}
+
+Harness::Outcome Harness::expectExists(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[2]);
+    bool live = n.object != nullptr;
+    if (live == boolWord(w, 3)) return std::nullopt;
+    return live ? std::string("it names a live object") : n.error;
+}
+
+Harness::Outcome Harness::expectFlags(const ScriptLine& l) {
     const std::vector<std::string>& w = l.words;
     const std::string& kind = w[1];
-    World& world = runtime_->world();
-    auto boolWord = [&](std::size_t i) { return w[i] == "1"; };
-    auto near = [](double a, double b, double slack) { return std::fabs(a - b) <= slack; };
-    auto named = [&](std::size_t i, Named& n) -> Outcome {
-        n = resolve(w[i]);
-        if (!n.object) return n.error;
-        return std::nullopt;
-    };
-
-    if (kind == "scene") {
-        if (world.sceneName() == w[2]) return std::nullopt;
-        return "scene is " + world.sceneName();
-    }
-    if (kind == "component") {
-        const TypeInfo* type = runtime_->registry().find(w[2]);
-        bool has = type && world.findByType(*type);
-        if (has == boolWord(3)) return std::nullopt;
-        return has ? "an active " + w[2] + " exists" : "no active component of type " + w[2];
-    }
-    if (kind == "exists") {
-        Named n = resolve(w[2]);
-        bool live = n.object != nullptr;
-        if (live == boolWord(3)) return std::nullopt;
-        return live ? std::string("it names a live object") : n.error;
-    }
-    if (kind == "flag" || kind == "flags" || kind == "consent") {
-        auto flags = kind == "consent" ? probe_.consentFlags() : probe_.progressFlags();
-        if (!flags) return kind == "consent" ? std::string("no consent flags (no GdManager)")
-                                             : std::string("no progress flags (no FlagManager)");
-        if (kind == "flags") {
-            std::set<long long> wanted, set;
-            if (w[2] != "none")
-                for (std::size_t i = 2; i < w.size(); ++i) wanted.insert(wordInt(w[i]));
-            for (std::size_t i = 0; i < flags->size(); ++i)
-                if ((*flags)[i]) set.insert(static_cast<long long>(i));
-            if (set == wanted) return std::nullopt;
-            std::string seen;
-            for (long long n : set) seen += (seen.empty() ? "" : " ") + std::to_string(n);
-            return "flags set: " + (seen.empty() ? std::string("none") : seen);
-        }
-        long long n = wordInt(w[2]);
-        if (n < 0 || n >= static_cast<long long>(flags->size())) return "no flag " + w[2];
-        bool value = (*flags)[static_cast<std::size_t>(n)];
-        if (value == boolWord(3)) return std::nullopt;
-        return "flag " + w[2] + " is " + (value ? "1" : "0");
-    }
-    if (kind == "pref") {
-        PrefStore& prefs = runtime_->prefs();
-        bool has = prefs.has(w[2]);
-        if (w[3] == "absent") {
-            if (!has) return std::nullopt;
-            return w[2] + " holds " + std::to_string(prefs.getInt(w[2]));
-        }
-        if (has && prefs.getInt(w[2]) == wordInt(w[3])) return std::nullopt;
-        return has ? w[2] + " holds " + std::to_string(prefs.getInt(w[2])) : w[2] + " is absent";
-    }
-    if (kind == "view" || kind == "page") {
-        bool rooms = kind == "view";
-        Named n = resolve(rooms ? "PanelRooms" : "PanelItems");
-        if (!n.object) return n.error;
-        Vec3 p = n.object->localPosition();
-        double x = rooms ? -(wordInt(w[2]) - 1) * 2500.0 : (w[2] == "closed" ? -2500.0 : wordInt(w[2]) * 2500.0);
-        if (near(p.x, x, kPositionSlack) && near(p.y, 0, kPositionSlack) && near(p.z, 0, kPositionSlack))
-            return std::nullopt;
-        std::string at = "(" + num(p.x) + ", " + num(p.y) + ", " + num(p.z) + ")";
-        if (rooms) return "view is " + num(-p.x / 2500.0 + 1) + ", panel at " + at;
-        return p.x == -2500 ? "page closed" : "page is " + num(p.x / 2500.0) + ", panel at " + at;
-    }
-    if (kind == "active" || kind == "x" || kind == "pos" || kind == "rotation") {
-        Named n;
-        if (Outcome o = named(2, n)) return o;
-        SceneObject& o = *n.object;
-        if (kind == "active") {
-            if (o.activeSelf() == boolWord(3)) return std::nullopt;
-            return std::string("active is ") + (o.activeSelf() ? "1" : "0");
-        }
-        if (kind == "x") {
-            if (near(o.localPosition().x, wordNumber(w[3]), kPositionSlack)) return std::nullopt;
-            return "x is " + num(o.localPosition().x);
-        }
-        if (kind == "rotation") {
-            if (near(o.rotationZ(), wordNumber(w[3]), kPositionSlack)) return std::nullopt;
-            return "rotation is " + num(o.rotationZ());
-        }
-        Vec3 p = o.localPosition();
-        if (near(p.x, wordNumber(w[3]), kPositionSlack) && near(p.y, wordNumber(w[4]), kPositionSlack) &&
-            near(p.z, wordNumber(w[5]), kPositionSlack))
-            return std::nullopt;
-        return "pos is " + num(p.x) + " " + num(p.y) + " " + num(p.z);
-    }
-    if (kind == "drawn" || kind == "shows") {
-        Named n;
-        if (Outcome o = named(2, n)) return o;
-        auto* picture = componentOn<Picture>(n.object);
-        if (!picture) return w[2] + " has no picture control";
-        if (kind == "drawn") {
-            if (picture->drawn() == boolWord(3)) return std::nullopt;
-            return std::string("drawn is ") + (picture->drawn() ? "1" : "0");
-        }
-        auto path = splitFieldPath(w[3]);
-        if (!path) return w[3] + " is not TYPE.FIELD[I]";
-        std::string error;
-        Component* c = activeComponent(path->type, error);
-        if (!c) return error;
-        const FieldInfo* f = c->type().field(path->field);
-        if (!f) return path->type + " has no field " + path->field;
-        std::optional<PictureId> wanted = f->pictureAt(*c, path->index);
-        if (!wanted) return w[3] + " names no picture";
-        if (picture->picture() == *wanted) return std::nullopt;
-        return "shows " + (picture->picture() ? picture->picture().name : std::string("no picture")) + ", not " +
-               wanted->name;
-    }
-    if (kind == "label" || kind == "fontsize") {
-        Named n;
-        if (Outcome o = named(2, n)) return o;
-        auto* label = componentOn<Label>(n.object);
-        if (!label) return w[2] + " has no label";
-        if (kind == "label") {
-            std::string text = l.restAfter(3);
-            if (label->text() == text) return std::nullopt;
-            return "label is \"" + label->text() + "\"";
-        }
-        if (label->fontSize() == wordInt(w[3])) return std::nullopt;
-        return "font size is " + std::to_string(label->fontSize());
-    }
-    if (kind == "slider") {
-        Named n;
-        if (Outcome o = named(2, n)) return o;
-        auto* slider = componentOn<Slider>(n.object);
-        if (!slider) return w[2] + " has no slider";
-        if (near(slider->value(), wordNumber(w[3]), 0.001)) return std::nullopt;
-        return "slider is " + num(slider->value());
-    }
-    if (kind == "volume" || kind == "playing") {
-        std::string error;
-        Component* c = activeComponent(w[2], error);
-        if (!c) return error;
-        SoundPlayer* player = c->musicPlayer();
-        if (!player) return w[2] + " has no music player";
-        if (kind == "volume") {
-            if (near(player->playerVolume(), wordNumber(w[3]), 0.001)) return std::nullopt;
-            return "volume is " + num(player->playerVolume());
-        }
-        bool playing = player->playing();
-        if (playing == boolWord(3)) return std::nullopt;
-        return std::string("playing is ") + (playing ? "1" : "0");
-    }
-    if (kind == "sounds") {
-        std::vector<int> wanted;
+    auto flags = kind == "consent" ? probe_.consentFlags() : probe_.progressFlags();
+    if (!flags) return kind == "consent" ? std::string("no consent flags (no GdManager)")
+                                         : std::string("no progress flags (no FlagManager)");
+    if (kind == "flags") {
+        std::set<long long> wanted, set;
         if (w[2] != "none")
-            for (std::size_t i = 2; i < w.size(); ++i) wanted.push_back(static_cast<int>(wordInt(w[i])));
-        std::vector<int> seen = std::move(platform_.sounds);
-        platform_.sounds.clear();
-        if (seen == wanted) return std::nullopt;
-        std::string s;
-        for (int n : seen) s += (s.empty() ? "" : " ") + std::to_string(n);
-        return "sounds: " + (s.empty() ? std::string("none") : s);
+            for (std::size_t i = 2; i < w.size(); ++i) wanted.insert(wordInt(w[i]));
+        for (std::size_t i = 0; i < flags->size(); ++i)
+            if ((*flags)[i]) set.insert(static_cast<long long>(i));
+        if (set == wanted) return std::nullopt;
+        std::string seen;
+        for (long long n : set) seen += (seen.empty() ? "" : " ") + std::to_string(n);
+        return "flags set: " + (seen.empty() ? std::string("none") : seen);
     }
-    if (kind == "fade") {
-        const auto& items = runtime_->overlay().items();
-        if (w[2] == "none") {
-            if (items.empty()) return std::nullopt;
-            return "fade drawn at " + num(items.back().tint.a);
-        }
-        if (items.empty()) return std::string("no fade drawn");
-        if (near(items.back().tint.a, wordNumber(w[2]), 0.001)) return std::nullopt;
+    long long n = wordInt(w[2]);
+    if (n < 0 || n >= static_cast<long long>(flags->size())) return "no flag " + w[2];
+    bool value = (*flags)[static_cast<std::size_t>(n)];
+    if (value == boolWord(w, 3)) return std::nullopt;
+    return "flag " + w[2] + " is " + (value ? "1" : "0");
+}
+
+Harness::Outcome Harness::expectPref(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    PrefStore& prefs = runtime_->prefs();
+    bool has = prefs.has(w[2]);
+    if (w[3] == "absent") {
+        if (!has) return std::nullopt;
+        return w[2] + " holds " + std::to_string(prefs.getInt(w[2]));
+    }
+    if (has && prefs.getInt(w[2]) == wordInt(w[3])) return std::nullopt;
+    return has ? w[2] + " holds " + std::to_string(prefs.getInt(w[2])) : w[2] + " is absent";
+}
+
+Harness::Outcome Harness::expectPanel(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const std::string& kind = w[1];
+    const bool rooms = kind == "view";
+    const RoomLayout& room = probe_.layout;
+    Named n;
+    std::optional<float> at = panelX(rooms, n);
+    if (!at) return n.error;
+    Vec3 p = n.object->localPosition();
+    double x = rooms ? -(wordInt(w[2]) - 1) * double(room.viewSpacing)
+                     : (w[2] == "closed" ? room.pageClosedX : wordInt(w[2]) * double(room.pageSpacing));
+    if (near(p.x, x, kPositionSlack) && near(p.y, 0, kPositionSlack) && near(p.z, 0, kPositionSlack))
+        return std::nullopt;
+    std::string place = "(" + num(p.x) + ", " + num(p.y) + ", " + num(p.z) + ")";
+    if (rooms) return "view is " + num(-p.x / room.viewSpacing + 1) + ", panel at " + place;
+    return p.x == room.pageClosedX ? "page closed" : "page is " + num(p.x / room.pageSpacing) + ", panel at " + place;
+}
+
+// The panel's x, or nothing with the reason in `n` (no such panel, or the game gave no layout).
+std::optional<float> Harness::panelX(bool rooms, Named& n) {
+    const RoomLayout& room = probe_.layout;
+    const std::string& panel = rooms ? room.roomPanel : room.itemPanel;
+    if (panel.empty() || (rooms ? room.viewSpacing : room.pageSpacing) == 0) {
+        n.error = "the game gave no room layout";
+        return std::nullopt;
+    }
+    n = resolve(panel);
+    if (!n.object) return std::nullopt;
+    return n.object->localPosition().x;
+}
+
+Harness::Outcome Harness::expectPlacement(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const std::string& kind = w[1];
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    SceneObject& o = *n.object;
+    if (kind == "active") {
+        if (o.activeSelf() == boolWord(w, 3)) return std::nullopt;
+        return std::string("active is ") + (o.activeSelf() ? "1" : "0");
+    }
+    if (kind == "x") {
+        if (near(o.localPosition().x, wordNumber(w[3]), kPositionSlack)) return std::nullopt;
+        return "x is " + num(o.localPosition().x);
+    }
+    if (kind == "rotation") {
+        if (near(o.rotationZ(), wordNumber(w[3]), kPositionSlack)) return std::nullopt;
+        return "rotation is " + num(o.rotationZ());
+    }
+    Vec3 p = o.localPosition();
+    if (near(p.x, wordNumber(w[3]), kPositionSlack) && near(p.y, wordNumber(w[4]), kPositionSlack) &&
+        near(p.z, wordNumber(w[5]), kPositionSlack))
+        return std::nullopt;
+    return "pos is " + num(p.x) + " " + num(p.y) + " " + num(p.z);
+}
+
+Harness::Outcome Harness::expectPicture(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const std::string& kind = w[1];
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    auto* picture = componentOn<Picture>(n.object);
+    if (!picture) return w[2] + " has no picture control";
+    if (kind == "drawn") {
+        if (picture->drawn() == boolWord(w, 3)) return std::nullopt;
+        return std::string("drawn is ") + (picture->drawn() ? "1" : "0");
+    }
+    auto path = splitFieldPath(w[3]);
+    if (!path) return w[3] + " is not TYPE.FIELD[I]";
+    std::string error;
+    Component* c = activeComponent(path->type, error);
+    if (!c) return error;
+    const FieldInfo* f = c->type().field(path->field);
+    if (!f) return path->type + " has no field " + path->field;
+    std::optional<PictureId> wanted = f->pictureAt(*c, path->index);
+    if (!wanted) return w[3] + " names no picture";
+    if (picture->picture() == *wanted) return std::nullopt;
+    return "shows " + (picture->picture() ? picture->picture().name : std::string("no picture")) + ", not " +
+           wanted->name;
+}
+
+Harness::Outcome Harness::expectLabel(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const std::string& kind = w[1];
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    auto* label = componentOn<Label>(n.object);
+    if (!label) return w[2] + " has no label";
+    if (kind == "label") {
+        std::string text = l.restAfter(3);
+        if (label->text() == text) return std::nullopt;
+        return "label is \"" + label->text() + "\"";
+    }
+    if (label->fontSize() == wordInt(w[3])) return std::nullopt;
+    return "font size is " + std::to_string(label->fontSize());
+}
+
+Harness::Outcome Harness::expectSlider(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    auto* slider = componentOn<Slider>(n.object);
+    if (!slider) return w[2] + " has no slider";
+    if (near(slider->value(), wordNumber(w[3]), 0.001)) return std::nullopt;
+    return "slider is " + num(slider->value());
+}
+
+Harness::Outcome Harness::expectPlayer(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const std::string& kind = w[1];
+    std::string error;
+    Component* c = activeComponent(w[2], error);
+    if (!c) return error;
+    SoundPlayer* player = c->musicPlayer();
+    if (!player) return w[2] + " has no music player";
+    if (kind == "volume") {
+        if (near(player->playerVolume(), wordNumber(w[3]), 0.001)) return std::nullopt;
+        return "volume is " + num(player->playerVolume());
+    }
+    bool playing = player->playing();
+    if (playing == boolWord(w, 3)) return std::nullopt;
+    return std::string("playing is ") + (playing ? "1" : "0");
+}
+
+Harness::Outcome Harness::expectSounds(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    std::vector<int> wanted;
+    if (w[2] != "none")
+        for (std::size_t i = 2; i < w.size(); ++i) wanted.push_back(static_cast<int>(wordInt(w[i])));
+    std::vector<int> seen = std::move(platform_.sounds);
+    platform_.sounds.clear();
+    if (seen == wanted) return std::nullopt;
+    std::string s;
+    for (int n : seen) s += (s.empty() ? "" : " ") + std::to_string(n);
+    return "sounds: " + (s.empty() ? std::string("none") : s);
+}
+
+Harness::Outcome Harness::expectFade(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const auto& items = runtime_->overlay().items();
+    if (w[2] == "none") {
+        if (items.empty()) return std::nullopt;
         return "fade drawn at " + num(items.back().tint.a);
     }
-    if (kind == "url") {
-        std::vector<std::string> seen = std::move(platform_.urls);
-        platform_.urls.clear();
-        if (w[2] == "none") {
-            if (seen.empty()) return std::nullopt;
-            return "opened " + seen.front() + (seen.size() > 1 ? " and " + std::to_string(seen.size() - 1) + " more" : "");
-        }
-        if (!runtime_->settings().has(w[2])) return "no setting " + w[2];
-        const std::string& address = runtime_->settings().get(w[2]);
-        if (seen.size() == 1 && seen[0] == address) return std::nullopt;
-        if (seen.empty()) return std::string("no address opened");
-        std::string s;
-        for (auto& u : seen) s += (s.empty() ? "" : ", ") + u;
-        return "opened " + s;
+    if (items.empty()) return std::string("no fade drawn");
+    if (near(items.back().tint.a, wordNumber(w[2]), 0.001)) return std::nullopt;
+    return "fade drawn at " + num(items.back().tint.a);
+}
+
+Harness::Outcome Harness::expectUrl(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    std::vector<std::string> seen = std::move(platform_.urls);
+    platform_.urls.clear();
+    if (w[2] == "none") {
+        if (seen.empty()) return std::nullopt;
+        return "opened " + seen.front() + (seen.size() > 1 ? " and " + std::to_string(seen.size() - 1) + " more" : "");
     }
-    if (kind == "log") {
-        std::string text = l.restAfter(2);
-        std::vector<std::string> seen = std::move(platform_.logs);
-        platform_.logs.clear();
-        for (auto& line : seen)
-            if (line == text) return std::nullopt;
-        if (seen.empty()) return std::string("no error line written");
-        return "error lines: " + seen.front() + (seen.size() > 1 ? " (and " + std::to_string(seen.size() - 1) + " more)" : "");
-    }
+    if (!runtime_->settings().has(w[2])) return "no setting " + w[2];
+    const std::string& address = runtime_->settings().get(w[2]);
+    if (seen.size() == 1 && seen[0] == address) return std::nullopt;
+    if (seen.empty()) return std::string("no address opened");
+    std::string s;
+    for (auto& u : seen) s += (s.empty() ? "" : ", ") + u;
+    return "opened " + s;
+}
+
+Harness::Outcome Harness::expectLog(const ScriptLine& l) {
+    std::string text = l.restAfter(2);
+    std::vector<std::string> seen = std::move(platform_.logs);
+    platform_.logs.clear();
+    for (auto& line : seen)
+        if (line == text) return std::nullopt;
+    if (seen.empty()) return std::string("no error line written");
+    return "error lines: " + seen.front() + (seen.size() > 1 ? " (and " + std::to_string(seen.size() - 1) + " more)" : "");
+}
+
+Harness::Outcome Harness::expectApp(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const std::string& kind = w[1];
     if (kind == "quit") {
-        if (platform_.quit == boolWord(2)) return std::nullopt;
+        if (platform_.quit == boolWord(w, 2)) return std::nullopt;
         return std::string("quit is ") + (platform_.quit ? "1" : "0");
     }
+
     if (kind == "fullscreen") {
-        if (platform_.fullScreenOn == boolWord(2)) return std::nullopt;
+        if (platform_.fullScreenOn == boolWord(w, 2)) return std::nullopt;
         return std::string("fullscreen is ") + (platform_.fullScreenOn ? "1" : "0");
     }
-    if (kind == "bound") {
-        bool bound = false;
-        world.forEachObject([&](SceneObject& o) {
-            for (auto& c : o.components()) {
-                const Binding* b = nullptr;
-                if (auto* button = dynamic_cast<Button*>(c.get())) b = &button->onTap;
-                else if (auto* slider = dynamic_cast<Slider*>(c.get())) b = &slider->onChange;
-                else if (auto* dropdown = dynamic_cast<Dropdown*>(c.get())) b = &dropdown->onChange;
-                if (b && b->text == w[2]) bound = true;
-            }
-        });
-        if (bound == boolWord(3)) return std::nullopt;
-        return bound ? "a control is bound to " + w[2] : "no control is bound to " + w[2];
-    }
+
+    return "unknown expectation " + kind;
+}
+
+Harness::Outcome Harness::expectBound(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    World& world = runtime_->world();
+    bool bound = false;
+    world.forEachObject([&](SceneObject& o) {
+        for (auto& c : o.components()) {
+            const Binding* b = nullptr;
+            if (auto* button = dynamic_cast<Button*>(c.get())) b = &button->onTap;
+            else if (auto* slider = dynamic_cast<Slider*>(c.get())) b = &slider->onChange;
+            else if (auto* dropdown = dynamic_cast<Dropdown*>(c.get())) b = &dropdown->onChange;
+            if (b && b->text == w[2]) bound = true;
+        }
+    });
+    if (bound == boolWord(w, 3)) return std::nullopt;
+    return bound ? "a control is bound to " + w[2] : "no control is bound to " + w[2];
+}
+
+Harness::Outcome Harness::expectAds(const ScriptLine& l) {
     bool passed = false;
     std::string seen;
     if (Outcome o = AdScript::expect(*this, l, passed, seen)) return o;
@@ -252,11 +311,11 @@ void Harness::dump(std::ostream& out) {
     };
     list("flags", probe_.progressFlags());
     list("consent", probe_.consentFlags());
-    if (SceneObject* rooms = resolve("PanelRooms").object) out << "view " << num(-rooms->localPosition().x / 2500 + 1) << "\n";
-    if (SceneObject* items = resolve("PanelItems").object) {
-        float x = items->localPosition().x;
-        out << "page " << (x == -2500 ? std::string("closed") : num(x / 2500)) << "\n";
-    }
+    const RoomLayout& room = probe_.layout;
+    Named n;
+    if (std::optional<float> x = panelX(true, n)) out << "view " << num(-*x / room.viewSpacing + 1) << "\n";
+    if (std::optional<float> x = panelX(false, n))
+        out << "page " << (*x == room.pageClosedX ? std::string("closed") : num(*x / room.pageSpacing)) << "\n";
     // Objects in view only: the room holds hundreds that are active but off screen.
     out << "active in view:";
     world.forEachObject([&](SceneObject& o) {

@@ -1,10 +1,10 @@
 #include "platform/headless/script.h"
 
+#include "platform/headless/word_spec.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <set>
 #include <sstream>
 
 namespace engine {
@@ -29,159 +29,142 @@ void need(bool ok, const ScriptLine& l, const std::string& why) {
     if (!ok) throw ScriptError(l.number, why);
 }
 
-void number(const ScriptLine& l, std::size_t i, const char* what) {
-    double d;
-    need(i < l.words.size() && parseNumber(l.words[i], d), l, std::string("expected ") + what);
+// Every number a script gives lands in the game's 32-bit floats and integers or in frame counts:
+// each kind has a range that nothing downstream can overflow, divide by zero or run forever on.
+struct NumberKind {
+    char code;
+    bool integer;
+    double low, high;
+    const char* what;
+};
+
+constexpr NumberKind kNumberKinds[] = {
+    {'I', true, -2147483648.0, 2147483647.0, "an integer from -2147483648 to 2147483647"},
+    {'C', true, 0, 2147483647.0, "a count from 0 to 2147483647"},
+    {'F', true, 0, 1000000, "a number of frames from 0 to 1000000"},
+    {'N', false, -1e9, 1e9, "a number from -1e9 to 1e9"},
+    {'D', false, 0.001, 10, "a frame time from 0.001 to 10 seconds"},
+    {'S', false, 0, 3600, "seconds from 0 to 3600"},
+};
+
+const NumberKind* numberKind(const std::string& code) {
+    if (code.size() != 1) return nullptr;
+    for (const NumberKind& k : kNumberKinds)
+        if (k.code == code[0]) return &k;
+    return nullptr;
 }
 
-void integer(const ScriptLine& l, std::size_t i, const char* what) {
-    long long n;
-    need(i < l.words.size() && parseInt(l.words[i], n), l, std::string("expected ") + what);
-}
-
-void zeroOrOne(const ScriptLine& l, std::size_t i) {
-    need(i < l.words.size() && (l.words[i] == "0" || l.words[i] == "1"), l, "expected 0 or 1");
-}
-
-void count(const ScriptLine& l, std::size_t n) {
-    need(l.words.size() == n, l, "expected " + std::to_string(n - 1) + " word(s) after \"" + l.words[0] + "\"");
-}
-
-void oneOf(const ScriptLine& l, std::size_t i, std::set<std::string> allowed, const char* what) {
-    need(i < l.words.size() && allowed.count(l.words[i]), l, std::string("expected ") + what);
-}
-
-void checkExpect(const ScriptLine& l) {
-    need(l.words.size() >= 2, l, "expect what?");
-    const std::string& kind = l.words[1];
-    auto textAfter = [&](std::size_t n) { need(l.words.size() > n, l, "expected a text"); };
-    if (kind == "scene") count(l, 3);
-    else if (kind == "component" || kind == "exists" || kind == "active" || kind == "drawn" || kind == "playing" ||
-             kind == "quit" || kind == "fullscreen" || kind == "bound" || kind == "adshown") {
-        std::size_t n = (kind == "quit" || kind == "fullscreen") ? 3 : 4;
-        count(l, n);
-        zeroOrOne(l, n - 1);
-        if (kind == "adshown") oneOf(l, 2, {"opening", "return"}, "opening or return");
-    } else if (kind == "flag" || kind == "consent") {
-        count(l, 4);
-        integer(l, 2, "a flag number");
-        zeroOrOne(l, 3);
-    } else if (kind == "flags") {
-        need(l.words.size() >= 3, l, "expected flag numbers or none");
-        if (!(l.words.size() == 3 && l.words[2] == "none"))
-            for (std::size_t i = 2; i < l.words.size(); ++i) integer(l, i, "a flag number");
-    } else if (kind == "pref") {
-        count(l, 4);
-        if (l.words[3] != "absent") integer(l, 3, "an integer or absent");
-    } else if (kind == "view") {
-        count(l, 3);
-        integer(l, 2, "a view number");
-    } else if (kind == "page") {
-        count(l, 3);
-        if (l.words[2] != "closed") integer(l, 2, "a page number or closed");
-    } else if (kind == "x" || kind == "rotation" || kind == "slider" || kind == "volume") {
-        count(l, 4);
-        number(l, 3, "a number");
-    } else if (kind == "pos") {
-        count(l, 6);
-        for (std::size_t i = 3; i < 6; ++i) number(l, i, "a number");
-    } else if (kind == "shows") {
-        count(l, 4);
-    } else if (kind == "label") {
-        textAfter(2);
-        need(l.text.size() > l.words[0].size() + l.words[1].size() + l.words[2].size() + 2, l, "expected a text");
-    } else if (kind == "fontsize") {
-        count(l, 4);
-        integer(l, 3, "a font size");
-    } else if (kind == "sounds") {
-        need(l.words.size() >= 3, l, "expected sound numbers or none");
-        if (!(l.words.size() == 3 && l.words[2] == "none"))
-            for (std::size_t i = 2; i < l.words.size(); ++i) integer(l, i, "a sound number");
-    } else if (kind == "fade") {
-        count(l, 3);
-        if (l.words[2] != "none") number(l, 2, "an opacity or none");
-    } else if (kind == "url") {
-        count(l, 3);
-    } else if (kind == "log") {
-        textAfter(1);
-    } else if (kind == "banner") {
-        count(l, 4);
-        oneOf(l, 2, {"top", "bottom"}, "top or bottom");
-        oneOf(l, 3, {"none", "shown", "hidden", "destroyed"}, "none, shown, hidden or destroyed");
-    } else if (kind == "bannershow") {
-        count(l, 4);
-        oneOf(l, 2, {"top", "bottom"}, "top or bottom");
-        integer(l, 3, "a count");
-    } else if (kind == "request") {
-        count(l, 4);
-        oneOf(l, 2, {"top", "bottom", "opening", "return"}, "top, bottom, opening or return");
-        oneOf(l, 3, {"plain", "npa", "none"}, "plain, npa or none");
-    } else if (kind == "video") {
-        count(l, 3);
-        oneOf(l, 2, {"maio", "video2", "none"}, "maio, video2 or none");
-    } else {
-        throw ScriptError(l.number, "unknown expectation \"" + kind + "\"");
+bool fits(const NumberKind& k, const std::string& word) {
+    if (k.integer) {
+        long long n;
+        return parseInt(word, n) && n >= k.low && n <= k.high;
     }
+    double d;
+    return parseNumber(word, d) && d >= k.low && d <= k.high;
 }
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == sep) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+// Whether one word fits one code; `what` says what was expected.
+bool fitsCode(const std::string& code, const std::string& word, std::string& what) {
+    if (const NumberKind* k = numberKind(code)) {
+        what = k->what;
+        return fits(*k, word);
+    }
+    if (code == "W") {
+        what = "a word";
+        return true;
+    }
+    if (code == "B") {
+        what = "0 or 1";
+        return word == "0" || word == "1";
+    }
+    if (code == "OP") {
+        what = "TYPE.OP";
+        auto dot = word.find('.');
+        return dot != std::string::npos && dot > 0 && dot + 1 < word.size();
+    }
+    std::vector<std::string> alternatives = split(code, '|');
+    if (alternatives.size() == 1) {
+        what = code;
+        return word == code;
+    }
+    std::vector<std::string> said;
+    bool ok = false;
+    for (const std::string& a : alternatives) {
+        std::string w;
+        if (fitsCode(a, word, w)) ok = true;
+        said.push_back(w);
+    }
+    what.clear();
+    for (std::size_t i = 0; i < said.size(); ++i)
+        what += (i == 0 ? "" : i + 1 == said.size() ? " or " : ", ") + said[i];
+    return ok;
+}
+
+}  // namespace
+
+void checkWords(const WordSpec& spec, const ScriptLine& l) {
+    const std::size_t first = *spec.sub ? 2 : 1;
+    const std::vector<std::string> codes = *spec.args ? split(spec.args, ' ') : std::vector<std::string>{};
+    std::size_t at = first;
+    const std::string named = *spec.sub ? l.words[0] + " " + l.words[1] : l.words[0];
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        std::string code = codes[i];
+        std::string what;
+        if (code == "T") {
+            need(!l.restAfter(at).empty(), l, "expected a text after \"" + named + "\"");
+            return;
+        }
+        if (code.size() > 2 && code.front() == '[' && code.back() == ']') {
+            if (at == l.words.size()) return;
+            code = code.substr(1, code.size() - 2);
+        }
+        if (auto plus = code.find("+|"); plus != std::string::npos) {
+            // One or more of a kind, or the single word after the bar.
+            const std::string each = code.substr(0, plus), alone = code.substr(plus + 2);
+            need(at < l.words.size(), l, "expected " + alone + " or a list after \"" + named + "\"");
+            if (l.words.size() == at + 1 && l.words[at] == alone) return;
+            for (; at < l.words.size(); ++at)
+                need(fitsCode(each, l.words[at], what), l, "expected " + what + " or " + alone + ", not \"" + l.words[at] + "\"");
+            return;
+        }
+        need(at < l.words.size(), l,
+             "expected " + std::to_string(codes.size()) + " word(s) after \"" + named + "\"");
+        need(fitsCode(code, l.words[at], what), l, "expected " + what + ", not \"" + l.words[at] + "\"");
+        ++at;
+    }
+    need(at == l.words.size(), l,
+         "expected " + std::to_string(codes.size()) + " word(s) after \"" + named + "\"");
+}
+
+namespace {
 
 void checkCommand(const ScriptLine& l) {
-    const std::string& c = l.words[0];
-    if (c == "set") {
-        need(l.words.size() >= 3, l, "set what?");
-        const std::string& what = l.words[1];
-        if (what == "dt") {
-            count(l, 3);
-            double d;
-            need(parseNumber(l.words[2], d) && d > 0, l, "the frame time is a number of seconds above 0");
-        } else if (what == "language") count(l, 3);
-        else if (what == "model") need(l.text.size() > 10, l, "expected a model name");
-        else if (what == "android") { count(l, 3); zeroOrOne(l, 2); }
-        else if (what == "network") { count(l, 3); oneOf(l, 2, {"on", "off"}, "on or off"); }
-        else if (what == "admob") { count(l, 3); oneOf(l, 2, {"fill", "nofill"}, "fill or nofill"); }
-        else if (what == "maio" || what == "video2") { count(l, 3); oneOf(l, 2, {"ready", "none"}, "ready or none"); }
-        else throw ScriptError(l.number, "unknown setting \"" + what + "\"");
-    } else if (c == "pref") {
-        count(l, 3);
-        integer(l, 2, "an integer");
-    } else if (c == "start" || c == "background" || c == "foreground" || c == "forget" || c == "dump") {
-        count(l, 1);
-    } else if (c == "frames") {
-        count(l, 2);
-        long long n;
-        need(parseInt(l.words[1], n) && n >= 0, l, "expected a number of frames");
-    } else if (c == "wait") {
-        count(l, 2);
-        double d;
-        need(parseNumber(l.words[1], d) && d >= 0, l, "expected seconds");
-    } else if (c == "call") {
-        need(l.words.size() == 2 || l.words.size() == 3, l, "call TYPE.OP [ARG]");
-        need(l.words[1].find('.') != std::string::npos, l, "call TYPE.OP [ARG]");
-        if (l.words.size() == 3) number(l, 2, "a number");
-    } else if (c == "tap") {
-        count(l, 2);
-    } else if (c == "click") {
-        count(l, 3);
-        number(l, 1, "x");
-        number(l, 2, "y");
-    } else if (c == "select") {
-        count(l, 3);
-        integer(l, 2, "an option index");
-    } else if (c == "slide") {
-        count(l, 3);
-        number(l, 2, "a value");
-    } else if (c == "key") {
-        count(l, 2);
-        oneOf(l, 1, {"back"}, "back");
-    } else if (c == "ad") {
-        count(l, 2);
-        oneOf(l, 1, {"close"}, "close");
-    } else if (c == "screenshot") {
-        count(l, 2);
-    } else if (c == "expect") {
-        checkExpect(l);
-    } else {
-        throw ScriptError(l.number, "unknown command \"" + c + "\"");
+    if (const WordSpec* spec = findWord(l.words)) {
+        checkWords(*spec, l);
+        return;
     }
+    const std::string& c = l.words[0];
+    if (c == "set" || c == "expect") {
+        need(l.words.size() >= 2, l, c + " what?");
+        throw ScriptError(l.number, std::string(c == "set" ? "unknown setting" : "unknown expectation") + " \"" +
+                                        l.words[1] + "\"");
+    }
+    throw ScriptError(l.number, "unknown command \"" + c + "\"");
 }
 
 }  // namespace

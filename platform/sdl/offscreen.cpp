@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <iostream>
-#include <system_error>
 
 #include "platform/sdl/canvas_painter.h"
 
@@ -55,17 +54,44 @@ void OffscreenCanvas::draw(const World& world, const OverlayPainter& overlay) {
     SDL_RenderFlush(impl_->renderer);
 }
 
-bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& error) const {
+namespace {
+
+// An SDL stream that appends what is written to a string: the PNG is made whole in memory, so a
+// failed write of the file can never pass for a picture.
+SDL_RWops* stringSink(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
+        // Only "where am I" is asked of a sink; it is always at its end.
+        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return -1;
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool OffscreenCanvas::encodePng(std::string& png, std::string& error) const {
     if (!impl_->painter) {
         error = impl_->error;
         return false;
     }
-    if (file.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-    }
-    if (IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    png.clear();
+    SDL_RWops* sink = stringSink(png);
+    if (!sink || IMG_SavePNG_RW(impl_->surface, sink, 1) != 0 || png.empty()) {
+        error = std::string("cannot make the PNG: ") + IMG_GetError();
         return false;
     }
     return true;
@@ -86,12 +112,11 @@ std::size_t OffscreenCanvas::textureBytes() const {
 ScreenshotFn makeScreenshotFn(const std::filesystem::path& assets) {
     // Made at the first screenshot and kept: its textures serve the next ones.
     auto canvas = std::make_shared<std::unique_ptr<OffscreenCanvas>>();
-    return [canvas, assets](World& world, const OverlayPainter& overlay, const std::filesystem::path& file,
-                            std::string& error) {
+    return [canvas, assets](World& world, const OverlayPainter& overlay, std::string& png, std::string& error) {
         if (!*canvas) *canvas = std::make_unique<OffscreenCanvas>(assets);
         if (!(*canvas)->ready(error)) return false;
         (*canvas)->draw(world, overlay);
-        return (*canvas)->savePng(file, error);
+        return (*canvas)->encodePng(png, error);
     };
 }
 

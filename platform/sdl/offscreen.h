@@ -24,7 +24,8 @@ public:
     bool ready(std::string& error) const;
     // Draws the world's current frame (scene, what the platform draws over it, the overlay pass).
     void draw(const World& world, const OverlayPainter& overlay);
-    bool savePng(const std::filesystem::path& file, std::string& error) const;
+    // The last drawing as the bytes of a PNG file.
+    bool encodePng(std::string& png, std::string& error) const;
     // The colour of one pixel of the last drawing, 0xRRGGBB.
     std::uint32_t pixel(int x, int y) const;
     std::size_t textureBytes() const;
@@ -34,7 +35,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The harness's `screenshot FILE`: the last frame written as a PNG of 1080 x 1920.
+// The harness's `screenshot FILE`: the last frame as a PNG of 1080 x 1920.
 ScreenshotFn makeScreenshotFn(const std::filesystem::path& assets);
 
 }  // namespace engine

@@ -161,25 +161,19 @@ TEST_F(Offscreen, ARuntimePictureRedrawsWhenItChanges) {
 }
 
 TEST_F(Offscreen, AScreenshotIsAPngOfTheCanvasSize) {
-    std::filesystem::path file = game.folder() / "shots" / "frame.png";
     engine::ScreenshotFn shoot = engine::makeScreenshotFn(ESCAPE_ASSET_DIR);
-    std::string error;
-    ASSERT_TRUE(shoot(game.world(), game.runtime().overlay(), file, error)) << error;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    unsigned char header[24] = {};
-    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
-    std::fclose(f);
+    std::string png, error;
+    ASSERT_TRUE(shoot(game.world(), game.runtime().overlay(), png, error)) << error;
+    ASSERT_GE(png.size(), 24u);
+    const auto* header = reinterpret_cast<const unsigned char*>(png.data());
     EXPECT_EQ(header[1], 'P');
     EXPECT_EQ(header[2], 'N');
     EXPECT_EQ(header[3], 'G');
     auto be32 = [&](int i) { return header[i] << 24 | header[i + 1] << 16 | header[i + 2] << 8 | header[i + 3]; };
     EXPECT_EQ(be32(16), 1080);
     EXPECT_EQ(be32(20), 1920);
-    // A file where the folder should be: the screenshot fails and says why.
-    error.clear();
-    EXPECT_FALSE(shoot(game.world(), game.runtime().overlay(), file / "inside.png", error));
-    EXPECT_NE(error.find("inside.png"), std::string::npos) << error;
+    // The chunk after the pixels closes the file: the picture is whole.
+    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
 }
 
 }  // namespace
