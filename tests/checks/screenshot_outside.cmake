@@ -1,0 +1,22 @@
+# Screenshots land only inside the output folder: names that lead elsewhere are errors of the run
+# and write nothing.
+set(out ${WORK}/out)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${out})
+execute_process(COMMAND ${GAME} --headless --script ${FIXTURES}/screenshot_outside.script --prefs ${WORK}/prefs --out ${out}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "exit ${rc}, not 1:\n${stdout}${stderr}")
+endif()
+foreach(line 3 4)
+  string(FIND "${stdout}" "ERROR line ${line}:" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "line ${line} was not reported as an error:\n${stdout}")
+  endif()
+endforeach()
+if(NOT EXISTS ${out}/inside/frame.png)
+  message(FATAL_ERROR "the screenshot inside the output folder is missing:\n${stdout}${stderr}")
+endif()
+if(EXISTS ${WORK}/outside.png OR EXISTS /tmp/outside-of-the-run.png)
+  message(FATAL_ERROR "a screenshot was written outside the output folder")
+endif()
