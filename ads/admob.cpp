@@ -112,6 +112,9 @@ void AdmobBG::paused(bool toBackground) {
         callLater("insute", kReturnDelay);
         return;
     }
+    // The request below drops the current ad, even one still on screen, without its closed event:
+    // the cover that event would hide goes now, or it would swallow every tap.
+    if (Load1) Load1->setActive(false);
     clearFlag(flags::VideoAdShowing);
     showBottomBanner();
     requestNext();
