@@ -88,7 +88,7 @@ public:
         : registry_(registry), world_(world), pictureCheck_(pictureCheck), clipCheck_(clipCheck) {}
 
     std::vector<std::unique_ptr<SceneObject>> roots;
-    std::map<std::string, SceneObject*> byName;
+    std::unordered_map<std::string, SceneObject*> byName;
     std::vector<Pending> pending;
     // The first component of each type in file order, for bindings that name only a type.
     std::unordered_map<const TypeInfo*, Component*> firstOfType;

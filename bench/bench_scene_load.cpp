@@ -1,0 +1,114 @@
+// Building the room from parsed files at 1x, 5x and 10x its objects: the load must grow in step with
+// the number of objects. The larger rooms are the room's own files repeated, every object name (and
+// every reference to one) given a suffix per copy.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/scene_loader.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/services/runtime.h"
+#include "scenes/game_types.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json readJson(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str());
+}
+
+// Every object of the room, its top file's and its fragments', in file order.
+std::vector<json> roomObjects(const fs::path& scenes) {
+    std::vector<json> objects;
+    std::function<void(const fs::path&)> read = [&](const fs::path& file) {
+        json doc = readJson(file);
+        for (auto& o : doc.value("objects", json::array())) objects.push_back(o);
+        for (auto& inc : doc.value("include", json::array())) read(file.parent_path() / inc.get<std::string>());
+    };
+    read(scenes / "room1.json");
+    return objects;
+}
+
+void collectNames(const json& object, std::set<std::string>& names) {
+    names.insert(object.at("name").get<std::string>());
+    for (auto& child : object.value("children", json::array())) collectNames(child, names);
+}
+
+// A copy of `j` in which every string that names an object gets `suffix`.
+json renamed(const json& j, const std::set<std::string>& names, const std::string& suffix) {
+    if (j.is_string()) return names.count(j.get<std::string>()) ? json(j.get<std::string>() + suffix) : j;
+    if (j.is_array()) {
+        json out = json::array();
+        for (auto& e : j) out.push_back(renamed(e, names, suffix));
+        return out;
+    }
+    if (j.is_object()) {
+        json out = json::object();
+        for (auto& [k, v] : j.items()) out[k] = renamed(v, names, suffix);
+        return out;
+    }
+    return j;
+}
+
+struct ScaledRooms {
+    fs::path dir = fs::temp_directory_path() / "escape-bench-scaled-rooms";
+    std::size_t objectsPerCopy = 0;
+
+    ScaledRooms() {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "copies");
+        const std::vector<json> objects = roomObjects(fs::path(ESCAPE_ASSET_DIR) / "scenes");
+        std::set<std::string> names;
+        for (auto& o : objects) collectNames(o, names);
+        objectsPerCopy = names.size();
+        for (int copy = 0; copy < 10; ++copy) {
+            const std::string suffix = copy == 0 ? "" : "_" + std::to_string(copy);
+            json doc = {{"objects", json::array()}};
+            for (auto& o : objects) doc["objects"].push_back(renamed(o, names, suffix));
+            std::ofstream(dir / "copies" / ("copy" + std::to_string(copy) + ".json")) << doc.dump();
+        }
+        for (int scale : {1, 5, 10}) {
+            json top = {{"include", json::array()}, {"objects", json::array()}};
+            for (int copy = 0; copy < scale; ++copy) top["include"].push_back("copies/copy" + std::to_string(copy) + ".json");
+            std::ofstream(dir / ("room" + std::to_string(scale) + "x.json")) << top.dump();
+        }
+    }
+    ~ScaledRooms() { fs::remove_all(dir); }
+};
+
+void BM_LoadScaledRoom(benchmark::State& state) {
+    static ScaledRooms rooms;
+    engine::HeadlessPlatform platform;
+    const fs::path prefs = fs::temp_directory_path() / "escape-bench-scaled-prefs";
+    engine::Runtime runtime(platform, engine::RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
+    engine::SceneLoader loader(runtime.registry(), rooms.dir);
+    const std::string scene = "room" + std::to_string(state.range(0)) + "x";
+    loader.build(runtime.world(), scene);  // reads and parses the files once; the loop only builds
+    for (auto _ : state) {
+        auto built = loader.build(runtime.world(), scene);
+        benchmark::DoNotOptimize(built.data());
+        // Only the building is measured; the objects go before the next one.
+        state.PauseTiming();
+        built.clear();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(rooms.objectsPerCopy * state.range(0));
+    fs::remove_all(prefs);
+}
+BENCHMARK(BM_LoadScaledRoom)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
