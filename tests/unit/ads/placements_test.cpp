@@ -194,12 +194,12 @@ TEST(HarnessVideo, TheVideoTakesTheNextFrameToTheBackgroundAndAScriptedReturnCom
                                           "foreground\ncall AdMovie.MoviePlay\nforeground\nframes 1\n";
     LifecycleProbe::seen.clear();
     engine::GameProbe probe{[] { return std::optional<std::vector<bool>>(); },
-                            [] { return std::optional<std::vector<bool>>(); }};
+                            [] { return std::optional<std::vector<bool>>(); }, engine::RoomLayout{}};
     auto registerTypes = [](engine::Registry& r) {
         game::registerGameTypes(r);
         engine::TypeBuilder<LifecycleProbe>(r, "LifecycleProbe");
     };
-    engine::Harness harness({dir / "script.play", dir / "prefs", dir / "assets", false}, registerTypes, probe, nullptr);
+    engine::Harness harness({dir / "script.play", dir / "prefs", dir / "assets", false, dir}, registerTypes, probe, nullptr);
     std::ostringstream out, err;
     EXPECT_EQ(harness.run(out, err), 0) << out.str() << err.str();
     using Seen = std::vector<std::pair<std::uint64_t, bool>>;
