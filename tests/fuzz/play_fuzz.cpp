@@ -1,0 +1,72 @@
+// Fuzzed play scripts through the real harness on the real assets: whatever the script says, the
+// run ends with a status of 0, 1 or 2 and without a crash, a hang or an escaped exception. Scripts
+// that would run for long (many frames, long waits, short frames) are left out to keep runs short.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/room_layout.h"
+#include "platform/core/world.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/script.h"
+#include "scenes/game_types.h"
+#include "state/flag_manager.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+constexpr std::size_t kMaxLines = 60;
+constexpr double kMaxFrames = 1500;  // in all, counting waits at the frame time in force
+
+template <class Service>
+std::optional<std::vector<bool>> flagsOf() {
+    if (!engine::World::hasCurrent()) return std::nullopt;
+    auto* service = engine::World::current().findByType<Service>();
+    if (!service) return std::nullopt;
+    return std::vector<bool>(service->flags.begin(), service->flags.end());
+}
+
+bool shortEnough(const std::string& text) {
+    std::vector<engine::ScriptLine> lines;
+    try {
+        lines = engine::parseScript(text);
+    } catch (const engine::ScriptError&) {
+        return true;  // refused before anything runs
+    }
+    if (lines.size() > kMaxLines) return false;
+    double dt = 1.0 / 60, frames = 0;
+    for (const engine::ScriptLine& l : lines) {
+        double value = 0;
+        if (l.words.size() < 2 || !engine::parseNumber(l.words.back(), value)) {
+            frames += 1;
+            continue;
+        }
+        if (l.words[0] == "set" && l.words[1] == "dt") dt = value;
+        else if (l.words[0] == "frames") frames += value;
+        else if (l.words[0] == "wait") frames += value / dt + 1;
+        else frames += 1;
+    }
+    return frames <= kMaxFrames;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::filesystem::path dir = fuzz_support::scratchFolder("play");
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (!shortEnough(text)) return -1;  // not kept in the corpus
+    std::filesystem::remove_all(dir / "prefs");
+    std::filesystem::remove_all(dir / "out");
+    fuzz_support::writeBytes(dir / "fuzzed.play", text);
+    engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>, game::roomLayout()};
+    engine::Harness harness({dir / "fuzzed.play", dir / "prefs", ESCAPE_ASSET_DIR, false, dir / "out"},
+                            game::registerGameTypes, probe, nullptr);
+    std::ostringstream out, err;
+    const int status = harness.run(out, err);
+    fuzz_support::require(status >= 0 && status <= 2, "the harness ends with 0, 1 or 2");
+    return 0;
+}
