@@ -1,0 +1,368 @@
+// escape-monkey: long random play through the real harness. It taps the controls that are on
+// screen (those tapped least most often), clicks anywhere now and then, presses back, goes to the
+// background and returns, switches the network and waits, across every scene; optionally it follows
+// a play script's taps as a guide. After every frame it checks the game's rules and the error log.
+// Everything it does is a line of the script language, written to --record for replaying.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/room_layout.h"
+#include "platform/core/builtin.h"
+#include "platform/core/world.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/headless_ads.h"
+#include "platform/headless/script.h"
+#include "scenes/game_types.h"
+#include "room/moves.h"
+#include "state/flag_manager.h"
+#include "tools/monkey/room_invariants.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    std::uint32_t seed = 1;
+    long events = 2000;
+    fs::path assets;
+    fs::path prefs;
+    fs::path record;
+    fs::path guide;
+    std::string guideSkip;   // leave out the guide's sections whose heading holds this
+    double guideBias = 0.9;  // how often a guided run takes the guide's next step
+    int requireEndings = 0;  // fail unless this many different endings were reached
+};
+
+template <class Service>
+std::optional<std::vector<bool>> flagsOf() {
+    if (!engine::World::hasCurrent()) return std::nullopt;
+    auto* service = engine::World::current().findByType<Service>();
+    if (!service) return std::nullopt;
+    return std::vector<bool>(service->flags.begin(), service->flags.end());
+}
+
+std::string number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// A guide's steps: the lines of a play script that a player's hand could do (taps, and calls that a
+// control on screen is bound to); its checks and settings are left out, and so are the sections
+// (runs of lines under a comment) whose heading holds `skip`.
+std::vector<engine::ScriptLine> readGuide(const fs::path& file, const std::string& skip) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> headings;  // the comment above each line, by line number
+    {
+        std::istringstream lines(text.str());
+        std::string raw, heading;
+        bool afterComment = false;
+        while (std::getline(lines, raw)) {
+            const bool comment = !raw.empty() && raw[0] == '#';
+            if (comment && !afterComment) heading.clear();
+            if (comment) heading += raw;
+            afterComment = comment;
+            headings.push_back(heading);
+        }
+    }
+    std::vector<engine::ScriptLine> steps;
+    for (engine::ScriptLine& l : engine::parseScript(text.str())) {
+        if (!skip.empty() && headings[static_cast<std::size_t>(l.number - 1)].find(skip) != std::string::npos) continue;
+        const std::string& w = l.words[0];
+        if (w == "tap" || w == "call" || w == "wait" || w == "click" || w == "select" || w == "slide" || w == "ad")
+            steps.push_back(std::move(l));
+    }
+    return steps;
+}
+
+class Monkey {
+public:
+    explicit Monkey(Options o) : options_(std::move(o)), rng_(options_.seed) {
+        if (!options_.guide.empty()) guide_ = readGuide(options_.guide, options_.guideSkip);
+        if (!options_.record.empty()) record_.open(options_.record);
+    }
+
+    int run() {
+        launch();
+        for (long e = 0; e < options_.events && !broken_; ++e) {
+            ++events_;
+            if (harness_->platform().quit) {
+                ++quits_;
+                launch();
+                continue;
+            }
+            step();
+        }
+        report();
+        const bool enoughEndings = static_cast<int>(endings()) >= options_.requireEndings;
+        return broken_ || !enoughEndings ? 1 : 0;
+    }
+
+private:
+    void launch() {
+        harness_ = std::make_unique<engine::Harness>(
+            engine::HarnessOptions{"", options_.prefs, options_.assets, false, options_.prefs},
+            game::registerGameTypes,
+            engine::GameProbe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>, game::roomLayout()}, nullptr);
+        harness_->setFrameObserver([this] { afterFrame(); });
+        if (!harness_->open(std::cout, std::cerr)) std::exit(2);
+        logsSeen_ = 0;
+        if (record_) record_ << "# launch\n";
+        line("start");
+    }
+
+    // Runs one line of the script language; a line the harness could not run is skipped.
+    bool line(const std::string& text) {
+        if (record_) record_ << text << "\n";
+        std::string why;
+        engine::Harness::LineResult r = harness_->runLine(text, why);
+        if (r == engine::Harness::LineResult::Malformed) fail("the monkey wrote a malformed line: " + text + ": " + why);
+        if (r == engine::Harness::LineResult::Failed) ++skipped_;
+        return r == engine::Harness::LineResult::Ran;
+    }
+
+    void fail(const std::string& what) {
+        if (broken_ < 10) std::cerr << "seed " << options_.seed << " event " << events_ << " frame " << frames_ << ": " << what << "\n";
+        ++broken_;
+    }
+
+    void afterFrame() {
+        ++frames_;
+        engine::World& world = engine::World::current();
+        scenes_.insert(world.sceneName());
+        for (const std::string& b : monkey::brokenRules()) fail(world.sceneName() + ": " + b);
+        const auto& logs = harness_->platform().allLogs;
+        for (; logsSeen_ < logs.size(); ++logsSeen_) {
+            if (monkey::expectedErrorLine(logs[logsSeen_])) ++expectedLogs_;
+            else fail("unexpected error line: " + logs[logsSeen_]);
+        }
+    }
+
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+
+    void step() {
+        engine::HeadlessPlatform& platform = harness_->platform();
+        // A video took the app away: it comes back when the video ends.
+        if (platform.inBackground) {
+            if (chance(0.5)) line("wait " + number(uniform(0.05, 1)));
+            line("foreground");
+            return;
+        }
+        if (!harness_->ads().onScreen().empty() && chance(0.7)) {
+            line("ad close");
+            return;
+        }
+        if (guided()) {
+            // Outside the room random taps find the way (splash, consent, title, endings); inside
+            // it, they would lead the guide astray.
+            const bool inRoom = engine::World::current().findByType<game::Moves>() != nullptr;
+            if (chance(options_.guideBias) && guideStep(inRoom)) return;
+            if (inRoom) {
+                disturbGently();
+                return;
+            }
+        }
+        const double r = uniform(0, 1);
+        if (r < 0.72) tapControl();
+        else if (r < 0.78) line("click " + number(std::round(uniform(-540, 540))) + " " + number(std::round(uniform(-960, 960))));
+        else if (r < 0.83) line("key back");
+        else if (r < 0.88) tripToBackground();
+        else if (r < 0.91) toggleNetwork();
+        else line("wait " + number(std::round(uniform(0.05, 2.5) * 100) / 100));
+    }
+
+    // What a player does without touching the room: the guide stays on its road.
+    void disturbGently() {
+        const double r = uniform(0, 1);
+        if (r < 0.35) tripToBackground();
+        else if (r < 0.55) toggleNetwork();
+        else line("wait " + number(std::round(uniform(0.05, 1.5) * 100) / 100));
+    }
+
+    bool guided() const { return next_ < guide_.size() && stuck_ < kStuckLimit; }
+
+    // The guide's next step when a control for it is on screen now. A step a few lines on may be
+    // there instead (the room took another road to the same place): the guide goes on from it.
+    bool guideStep(bool inRoom) {
+        const engine::ScriptLine& g = guide_[next_];
+        const std::string& w = g.words[0];
+        if (w == "ad") {
+            if (harness_->ads().onScreen().empty()) return false;
+            line(g.text);
+            ++next_;
+            return true;
+        }
+        if (w != "tap" && w != "call") {
+            line(g.text);
+            ++next_;
+            return true;
+        }
+        const std::vector<engine::Harness::Control> controls = harness_->tappableControls();
+        for (std::size_t ahead = next_; ahead < guide_.size() && ahead < next_ + kLookahead; ++ahead) {
+            const engine::ScriptLine& a = guide_[ahead];
+            if (a.words[0] != "tap" && a.words[0] != "call") break;
+            for (const auto& c : controls) {
+                if (a.words[0] == "tap" ? c.name == a.words[1] : boundTo(c.name, a.words[1])) {
+                    line("click " + number(c.at.x) + " " + number(c.at.y));
+                    stuck_ = 0;
+                    next_ = ahead + 1;
+                    return true;
+                }
+            }
+        }
+        if (w == "call" && noControlFor(g.words[1], inRoom && stuck_ >= kUnboundPatience)) {
+            // No control of the scene is bound to it: no player can do this step.
+            ++next_;
+            return false;
+        }
+        if (inRoom && ++stuck_ == kStuckLimit)
+            std::cerr << "seed " << options_.seed << ": the guide is lost at \"" << g.text << "\"\n";
+        return false;
+    }
+
+    // Whether no control of the loaded scenes is bound to the operation while its component is there
+    // (or, `evenAbsent`, while it is not).
+    bool noControlFor(const std::string& op, bool evenAbsent) {
+        const std::string type = op.substr(0, op.find('.'));
+        bool present = false, bound = false;
+        engine::World::current().forEachObject([&](engine::SceneObject& o) {
+            for (auto& c : o.components()) {
+                if (c->type().name == type && o.activeInHierarchy()) present = true;
+                if (auto* b = dynamic_cast<engine::Button*>(c.get()); b && b->onTap.text == op) bound = true;
+            }
+        });
+        return (present || evenAbsent) && !bound;
+    }
+
+    bool boundTo(const std::string& objectName, const std::string& op) {
+        bool bound = false;
+        engine::World::current().forEachObject([&](engine::SceneObject& o) {
+            if (bound || o.name() != objectName || !o.activeInHierarchy()) return;
+            if (auto* b = o.get<engine::Button>(); b && b->onTap.text == op) bound = true;
+        });
+        return bound;
+    }
+
+    void tapControl() {
+        std::vector<engine::Harness::Control> controls = harness_->tappableControls();
+        if (controls.empty()) {
+            line("wait 0.5");
+            return;
+        }
+        // Controls tapped least are tried most: 1 / (1 + taps so far).
+        std::vector<double> weights;
+        for (const auto& c : controls) weights.push_back(1.0 / (1.0 + static_cast<double>(taps_[c.name])));
+        const auto& c = controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(rng_)];
+        ++taps_[c.name];
+        engine::SceneObject* object = nullptr;
+        engine::World::current().forEachObject([&](engine::SceneObject& o) {
+            if (!object && o.name() == c.name && o.activeInHierarchy()) object = &o;
+        });
+        if (auto* d = object ? object->get<engine::Dropdown>() : nullptr; d && !d->options().empty()) {
+            line("select " + c.name + " " + std::to_string(std::uniform_int_distribution<std::size_t>(0, d->options().size() - 1)(rng_)));
+            return;
+        }
+        if (object && object->get<engine::Slider>()) {
+            line("slide " + c.name + " " + number(std::round(uniform(0, 1) * 100) / 100));
+            return;
+        }
+        line("click " + number(c.at.x) + " " + number(c.at.y));
+    }
+
+    void tripToBackground() {
+        line("background");
+        if (chance(0.5)) line("wait " + number(std::round(uniform(0.02, 0.5) * 100) / 100));
+        line("foreground");
+    }
+
+    void toggleNetwork() {
+        network_ = !network_;
+        line(std::string("set network ") + (network_ ? "on" : "off"));
+    }
+
+    std::size_t endings() const { return scenes_.count("ending1") + scenes_.count("ending2"); }
+
+    void report() {
+        std::cout << "seed " << options_.seed << ": events " << events_ << ", frames " << frames_ << ", scenes";
+        for (const auto& s : scenes_) std::cout << " " << s;
+        std::cout << ", endings " << endings() << ", launches " << (quits_ + 1) << ", guide " << next_ << "/"
+                  << guide_.size() << ", controls tapped " << taps_.size() << ", lines skipped " << skipped_
+                  << ", expected error lines " << expectedLogs_ << ", broken " << broken_ << "\n";
+    }
+
+    static constexpr int kStuckLimit = 300;
+    static constexpr int kUnboundPatience = 50;
+    static constexpr std::size_t kLookahead = 4;
+
+    Options options_;
+    std::mt19937 rng_;
+    std::unique_ptr<engine::Harness> harness_;
+    std::vector<engine::ScriptLine> guide_;
+    std::size_t next_ = 0;
+    int stuck_ = 0;
+    std::ofstream record_;
+    std::map<std::string, long> taps_;
+    std::set<std::string> scenes_;
+    std::size_t logsSeen_ = 0;
+    long events_ = 0, frames_ = 0, skipped_ = 0, broken_ = 0, quits_ = 0, expectedLogs_ = 0;
+    bool network_ = true;
+};
+
+void usage() {
+    std::cerr << "usage: escape-monkey --prefs DIR [--seed N] [--events N] [--assets DIR] [--guide PLAY]\n"
+                 "                     [--guide-bias P] [--guide-skip HEADING] [--record FILE] [--require-endings N]\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    o.assets = engine::defaultAssetDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) {
+            usage();
+            return 2;
+        }
+        const std::string v = argv[++i];
+        if (a == "--seed") o.seed = static_cast<std::uint32_t>(std::stoul(v));
+        else if (a == "--events") o.events = std::stol(v);
+        else if (a == "--assets") o.assets = v;
+        else if (a == "--prefs") o.prefs = v;
+        else if (a == "--record") o.record = v;
+        else if (a == "--guide") o.guide = v;
+        else if (a == "--guide-bias") o.guideBias = std::stod(v);
+        else if (a == "--guide-skip") o.guideSkip = v;
+        else if (a == "--require-endings") o.requireEndings = std::stoi(v);
+        else {
+            usage();
+            return 2;
+        }
+    }
+    if (o.prefs.empty()) {
+        usage();
+        return 2;
+    }
+    // Every run starts from an empty store: only the store's own files are removed from the folder.
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(o.prefs, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(engine::PrefStore::kFileName, 0) == 0) fs::remove(entry.path(), ec);
+    }
+    if (!o.record.empty() && o.record.has_parent_path()) fs::create_directories(o.record.parent_path(), ec);
+    return Monkey(o).run();
+}
