@@ -31,7 +31,10 @@ Harness::~Harness() = default;
 void Harness::frame(const FrameInput& input) {
     if (platform_.quit) return;  // the application has ended: nothing runs any more
     FrameInput in = input;
-    AdScript::beforeFrame(*this, in);
+    if (std::optional<FrameInput> first = AdScript::beforeFrame(*this, in)) {
+        runtime_->frame(*first);
+        if (frameObserver_) frameObserver_();
+    }
     runtime_->frame(in);
     if (frameObserver_) frameObserver_();
 }

@@ -154,8 +154,9 @@ private:
 struct AdScript {
     // The ad networks of the run, set on the harness's platform.
     static std::unique_ptr<HeadlessAds> install(Harness& h);
-    // Adds to a frame's input what the ad networks cause (a video takes the app to the background).
-    static void beforeFrame(Harness& h, FrameInput& input);
+    // Adds to a frame's input what the ad networks cause (a video takes the app to the background);
+    // answers a frame that must run before it, when there is one.
+    static std::optional<FrameInput> beforeFrame(Harness& h, FrameInput& input);
     // `set admob|maio|video2 VALUE`.
     static Harness::Outcome set(Harness& h, const std::string& what, const std::string& value);
     // `ad close`.

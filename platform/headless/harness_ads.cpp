@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 
 #include "platform/headless/harness.h"
 #include "platform/headless/headless_ads.h"
@@ -45,18 +46,18 @@ std::unique_ptr<HeadlessAds> AdScript::install(Harness& h) {
     return ads;
 }
 
-void AdScript::beforeFrame(Harness& h, FrameInput& input) {
-    if (!h.ads().takeBackgroundRequest()) return;
+std::optional<FrameInput> AdScript::beforeFrame(Harness& h, FrameInput& input) {
+    if (!h.ads().takeBackgroundRequest()) return std::nullopt;
     if (input.toBackground && !*input.toBackground) {
         // The script brings the app back in the very frame the video would take it away: the
         // video's trip to the background comes first, as a frame of its own.
         FrameInput away;
         away.toBackground = true;
-        h.runtime().frame(away);
-        return;
+        return away;
     }
     input.toBackground = true;
     h.platform().inBackground = true;
+    return std::nullopt;
 }
 
 Harness::Outcome AdScript::set(Harness& h, const std::string& what, const std::string& value) {

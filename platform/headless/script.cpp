@@ -138,13 +138,16 @@ void checkWords(const WordSpec& spec, const ScriptLine& l) {
             const std::string each = code.substr(0, plus), alone = code.substr(plus + 2);
             need(at < l.words.size(), l, "expected " + alone + " or a list after \"" + named + "\"");
             if (l.words.size() == at + 1 && l.words[at] == alone) return;
-            for (; at < l.words.size(); ++at)
-                need(fitsCode(each, l.words[at], what), l, "expected " + what + " or " + alone + ", not \"" + l.words[at] + "\"");
+            for (; at < l.words.size(); ++at) {
+                const bool ok = fitsCode(each, l.words[at], what);
+                need(ok, l, "expected " + what + " or " + alone + ", not \"" + l.words[at] + "\"");
+            }
             return;
         }
         need(at < l.words.size(), l,
              "expected " + std::to_string(codes.size()) + " word(s) after \"" + named + "\"");
-        need(fitsCode(code, l.words[at], what), l, "expected " + what + ", not \"" + l.words[at] + "\"");
+        const bool ok = fitsCode(code, l.words[at], what);
+        need(ok, l, "expected " + what + ", not \"" + l.words[at] + "\"");
         ++at;
     }
     need(at == l.words.size(), l,
