@@ -120,7 +120,11 @@ private:
         harness_->setFrameObserver([this] { afterFrame(); });
         if (!harness_->open(std::cout, std::cerr)) std::exit(2);
         logsSeen_ = 0;
+        lastScene_.clear();
         if (record_) record_ << "# launch\n";
+        // Half the seeds play on a phone: full screen, and the back key offers to quit.
+        if (options_.seed % 2 == 1) line("set android 1");
+        line(std::string("set network ") + (network_ ? "on" : "off"));
         line("start");
     }
 
@@ -143,7 +147,12 @@ private:
         ++frames_;
         engine::World& world = engine::World::current();
         scenes_.insert(world.sceneName());
-        for (const std::string& b : monkey::brokenRules()) fail(world.sceneName() + ": " + b);
+        // A scene loaded at the end of this frame has not started yet: its components set up their
+        // state (the selection flags cleared, say) at the start of the next one.
+        const bool started = world.sceneName() == lastScene_;
+        lastScene_ = world.sceneName();
+        if (started)
+            for (const std::string& b : monkey::brokenRules()) fail(world.sceneName() + ": " + b);
         const auto& logs = harness_->platform().allLogs;
         for (; logsSeen_ < logs.size(); ++logsSeen_) {
             if (monkey::expectedErrorLine(logs[logsSeen_])) ++expectedLogs_;
@@ -318,6 +327,7 @@ private:
     std::map<std::string, long> taps_;
     std::set<std::string> scenes_;
     std::size_t logsSeen_ = 0;
+    std::string lastScene_;
     long events_ = 0, frames_ = 0, skipped_ = 0, broken_ = 0, quits_ = 0, expectedLogs_ = 0;
     bool network_ = true;
 };
