@@ -187,18 +187,30 @@ int Harness::run(std::ostream& out, std::ostream& err) {
     return failed || commandFailed ? 1 : 0;
 }
 
-Harness::Outcome Harness::setDevice(const ScriptLine& l) {
-    const std::vector<std::string>& w = l.words;
-    const std::string& what = w[1];
-    if (what == "dt") runtime_->world().setFrameDelta(static_cast<float>(wordNumber(w[2])));
-    else if (what == "language") platform_.language = w[2];
-    else if (what == "model") platform_.model = l.restAfter(2);
-    else if (what == "android") platform_.android = w[2] == "1";
-    else if (what == "network") platform_.network = w[2] == "on";
+Harness::Outcome Harness::setFrameTime(const ScriptLine& l) {
+    runtime_->world().setFrameDelta(static_cast<float>(wordNumber(l.words[2])));
     return std::nullopt;
 }
 
-Harness::Outcome Harness::setAds(const ScriptLine& l) { return AdScript::set(*this, l.words[1], l.words[2]); }
+Harness::Outcome Harness::setLanguage(const ScriptLine& l) {
+    platform_.language = l.words[2];
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::setModel(const ScriptLine& l) {
+    platform_.model = l.restAfter(2);
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::setAndroid(const ScriptLine& l) {
+    platform_.android = l.words[2] == "1";
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::setNetwork(const ScriptLine& l) {
+    platform_.network = l.words[2] == "on";
+    return std::nullopt;
+}
 
 Harness::Outcome Harness::pref(const ScriptLine& l) {
     const std::vector<std::string>& w = l.words;
@@ -212,7 +224,8 @@ Harness::Outcome Harness::forget(const ScriptLine&) {
     platform_.sounds.clear();
     platform_.urls.clear();
     platform_.logs.clear();
-    return AdScript::set(*this, "forget", "");
+    ads_->forgetBannerShows();
+    return std::nullopt;
 }
 
 Harness::Outcome Harness::startGame(const ScriptLine&) { return ensureStarted(); }

@@ -97,9 +97,15 @@ private:
     Named resolve(const std::string& name);
     Component* activeComponent(const std::string& typeName, std::string& error);
 
-    // Commands (harness.cpp).
-    Outcome setDevice(const ScriptLine& l);
-    Outcome setAds(const ScriptLine& l);
+    // Commands (harness.cpp; the ad networks' in harness_ads.cpp).
+    Outcome setFrameTime(const ScriptLine& l);
+    Outcome setLanguage(const ScriptLine& l);
+    Outcome setModel(const ScriptLine& l);
+    Outcome setAndroid(const ScriptLine& l);
+    Outcome setNetwork(const ScriptLine& l);
+    Outcome setAdmob(const ScriptLine& l);
+    Outcome setMaio(const ScriptLine& l);
+    Outcome setVideo2(const ScriptLine& l);
     Outcome pref(const ScriptLine& l);
     Outcome forget(const ScriptLine& l);
     Outcome startGame(const ScriptLine& l);
@@ -117,27 +123,46 @@ private:
     Outcome controls(const ScriptLine& l);
     Outcome screenshot(const ScriptLine& l);
 
-    // Expectations (harness_state.cpp).
+    // Expectations (harness_state.cpp; the ad networks' in harness_ads.cpp).
     Outcome expectScene(const ScriptLine& l);
     Outcome expectComponent(const ScriptLine& l);
     Outcome expectExists(const ScriptLine& l);
-    Outcome expectFlags(const ScriptLine& l);
+    Outcome expectFlag(const ScriptLine& l);
+    Outcome expectFlagList(const ScriptLine& l);
+    Outcome expectConsent(const ScriptLine& l);
     Outcome expectPref(const ScriptLine& l);
-    Outcome expectPanel(const ScriptLine& l);
-    Outcome expectPlacement(const ScriptLine& l);
-    Outcome expectPicture(const ScriptLine& l);
+    Outcome expectView(const ScriptLine& l);
+    Outcome expectPage(const ScriptLine& l);
+    Outcome expectActive(const ScriptLine& l);
+    Outcome expectX(const ScriptLine& l);
+    Outcome expectPos(const ScriptLine& l);
+    Outcome expectRotation(const ScriptLine& l);
+    Outcome expectDrawn(const ScriptLine& l);
+    Outcome expectShows(const ScriptLine& l);
     Outcome expectLabel(const ScriptLine& l);
+    Outcome expectFontSize(const ScriptLine& l);
     Outcome expectSlider(const ScriptLine& l);
-    Outcome expectPlayer(const ScriptLine& l);
+    Outcome expectVolume(const ScriptLine& l);
+    Outcome expectPlaying(const ScriptLine& l);
     Outcome expectSounds(const ScriptLine& l);
     Outcome expectFade(const ScriptLine& l);
     Outcome expectUrl(const ScriptLine& l);
     Outcome expectLog(const ScriptLine& l);
-    Outcome expectApp(const ScriptLine& l);
+    Outcome expectQuit(const ScriptLine& l);
+    Outcome expectFullscreen(const ScriptLine& l);
     Outcome expectBound(const ScriptLine& l);
-    Outcome expectAds(const ScriptLine& l);
-    void dump(std::ostream& out);
+    Outcome expectBanner(const ScriptLine& l);
+    Outcome expectBannerShows(const ScriptLine& l);
+    Outcome expectRequest(const ScriptLine& l);
+    Outcome expectAdShown(const ScriptLine& l);
+    Outcome expectVideo(const ScriptLine& l);
+
+    std::optional<std::vector<bool>> flagSet(bool consent, std::string& error);
+    Outcome oneFlag(const ScriptLine& l, bool consent);
+    Outcome panelAt(bool rooms, double x);
     std::optional<float> panelX(bool rooms, Named& n);
+    SoundPlayer* musicPlayerOf(const std::string& typeName, std::string& error);
+    void dump(std::ostream& out);
 
     HarnessOptions options_;
     Runtime::RegisterTypes registerTypes_;
@@ -150,19 +175,16 @@ private:
     std::function<void()> frameObserver_;
 };
 
-// The part of the script language that speaks of ads; it answers for the ad networks of the build.
+// The ad networks' part of a frame and of `ad close`; their settings and expectations are words of
+// the table like the others.
 struct AdScript {
     // The ad networks of the run, set on the harness's platform.
     static std::unique_ptr<HeadlessAds> install(Harness& h);
     // Adds to a frame's input what the ad networks cause (a video takes the app to the background);
     // answers a frame that must run before it, when there is one.
     static std::optional<FrameInput> beforeFrame(Harness& h, FrameInput& input);
-    // `set admob|maio|video2 VALUE`.
-    static Harness::Outcome set(Harness& h, const std::string& what, const std::string& value);
     // `ad close`.
     static Harness::Outcome close(Harness& h);
-    // `expect banner|bannershow|request|adshown|video ...`; sets `passed`.
-    static Harness::Outcome expect(Harness& h, const ScriptLine& line, bool& passed, std::string& seen);
 };
 
 }  // namespace engine

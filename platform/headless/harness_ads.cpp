@@ -60,16 +60,6 @@ std::optional<FrameInput> AdScript::beforeFrame(Harness& h, FrameInput& input) {
     return std::nullopt;
 }
 
-Harness::Outcome AdScript::set(Harness& h, const std::string& what, const std::string& value) {
-    HeadlessAds& ads = h.ads();
-    if (what == "admob") ads.admobFill = value == "fill";
-    else if (what == "maio") ads.maioReady = value == "ready";
-    else if (what == "video2") ads.video2Available = value == "ready";
-    else if (what == "forget") ads.forgetBannerShows();
-    else return "unknown setting " + what;
-    return std::nullopt;
-}
-
 Harness::Outcome AdScript::close(Harness& h) {
     if (h.ads().onScreen().empty()) return std::string("no full-screen ad is showing");
     FrameInput input;
@@ -78,54 +68,65 @@ Harness::Outcome AdScript::close(Harness& h) {
     return std::nullopt;
 }
 
-Harness::Outcome AdScript::expect(Harness& h, const ScriptLine& line, bool& passed, std::string& seen) {
-    const std::vector<std::string>& w = line.words;
-    const std::string& kind = w[1];
-    HeadlessAds& ads = h.ads();
-    passed = false;
-    if (kind == "banner") {
-        const HeadlessAds::BannerRecord* b = ads.banner(ads.currentBanner(positionOf(w[2])));
-        std::string state = b ? stateWord(b->state) : "none";
-        passed = state == w[3];
-        seen = w[2] + " banner is " + state;
-        return std::nullopt;
-    }
-    if (kind == "bannershow") {
-        int asked = ads.takeBannerShows(positionOf(w[2]));
-        passed = std::to_string(asked) == w[3];
-        seen = "asked " + std::to_string(asked) + " times";
-        return std::nullopt;
-    }
-    if (kind == "request") {
-        std::string error, last = "none";
-        const auto& requests = ads.requests();
-        for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
-            if (ofKind(h, it->ad, w[2], error)) {
-                last = it->nonPersonalised ? "npa" : "plain";
-                break;
-            }
-            if (!error.empty()) return error;
+Harness::Outcome Harness::setAdmob(const ScriptLine& l) {
+    ads_->admobFill = l.words[2] == "fill";
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::setMaio(const ScriptLine& l) {
+    ads_->maioReady = l.words[2] == "ready";
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::setVideo2(const ScriptLine& l) {
+    ads_->video2Available = l.words[2] == "ready";
+    return std::nullopt;
+}
+
+Harness::Outcome Harness::expectBanner(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const HeadlessAds::BannerRecord* b = ads_->banner(ads_->currentBanner(positionOf(w[2])));
+    const std::string state = b ? stateWord(b->state) : "none";
+    if (state == w[3]) return std::nullopt;
+    return w[2] + " banner is " + state;
+}
+
+Harness::Outcome Harness::expectBannerShows(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    const int asked = ads_->takeBannerShows(positionOf(w[2]));
+    if (std::to_string(asked) == w[3]) return std::nullopt;
+    return "asked " + std::to_string(asked) + " times";
+}
+
+Harness::Outcome Harness::expectRequest(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    std::string error, last = "none";
+    const auto& requests = ads_->requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+        if (ofKind(*this, it->ad, w[2], error)) {
+            last = it->nonPersonalised ? "npa" : "plain";
+            break;
         }
-        passed = last == w[3];
-        seen = "last " + w[2] + " request: " + last;
-        return std::nullopt;
-    }
-    if (kind == "adshown") {
-        std::string error;
-        bool shown = false;
-        for (AdId ad : ads.onScreen()) shown = shown || ofKind(h, ad, w[2], error);
         if (!error.empty()) return error;
-        passed = shown == (w[3] == "1");
-        seen = std::string(shown ? "an " : "no ") + w[2] + " ad is on screen";
-        return std::nullopt;
     }
-    if (kind == "video") {
-        std::string last = ads.lastVideo().empty() ? "none" : ads.lastVideo();
-        passed = last == w[2];
-        seen = "last video: " + last;
-        return std::nullopt;
-    }
-    return "unknown expectation " + kind;
+    if (last == w[3]) return std::nullopt;
+    return "last " + w[2] + " request: " + last;
+}
+
+Harness::Outcome Harness::expectAdShown(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    std::string error;
+    bool shown = false;
+    for (AdId ad : ads_->onScreen()) shown = shown || ofKind(*this, ad, w[2], error);
+    if (!error.empty()) return error;
+    if (shown == (w[3] == "1")) return std::nullopt;
+    return std::string(shown ? "an " : "no ") + w[2] + " ad is on screen";
+}
+
+Harness::Outcome Harness::expectVideo(const ScriptLine& l) {
+    const std::string last = ads_->lastVideo().empty() ? "none" : ads_->lastVideo();
+    if (last == l.words[2]) return std::nullopt;
+    return "last video: " + last;
 }
 
 }  // namespace engine

@@ -43,28 +43,42 @@ Harness::Outcome Harness::expectExists(const ScriptLine& l) {
     return live ? std::string("it names a live object") : n.error;
 }
 
-Harness::Outcome Harness::expectFlags(const ScriptLine& l) {
+// The flag set of `consent` (or the progress flags), or the reason there is none.
+std::optional<std::vector<bool>> Harness::flagSet(bool consent, std::string& error) {
+    auto flags = consent ? probe_.consentFlags() : probe_.progressFlags();
+    if (!flags) error = consent ? "no consent flags (no GdManager)" : "no progress flags (no FlagManager)";
+    return flags;
+}
+
+Harness::Outcome Harness::oneFlag(const ScriptLine& l, bool consent) {
     const std::vector<std::string>& w = l.words;
-    const std::string& kind = w[1];
-    auto flags = kind == "consent" ? probe_.consentFlags() : probe_.progressFlags();
-    if (!flags) return kind == "consent" ? std::string("no consent flags (no GdManager)")
-                                         : std::string("no progress flags (no FlagManager)");
-    if (kind == "flags") {
-        std::set<long long> wanted, set;
-        if (w[2] != "none")
-            for (std::size_t i = 2; i < w.size(); ++i) wanted.insert(wordInt(w[i]));
-        for (std::size_t i = 0; i < flags->size(); ++i)
-            if ((*flags)[i]) set.insert(static_cast<long long>(i));
-        if (set == wanted) return std::nullopt;
-        std::string seen;
-        for (long long n : set) seen += (seen.empty() ? "" : " ") + std::to_string(n);
-        return "flags set: " + (seen.empty() ? std::string("none") : seen);
-    }
+    std::string error;
+    auto flags = flagSet(consent, error);
+    if (!flags) return error;
     long long n = wordInt(w[2]);
     if (n < 0 || n >= static_cast<long long>(flags->size())) return "no flag " + w[2];
     bool value = (*flags)[static_cast<std::size_t>(n)];
     if (value == boolWord(w, 3)) return std::nullopt;
     return "flag " + w[2] + " is " + (value ? "1" : "0");
+}
+
+Harness::Outcome Harness::expectFlag(const ScriptLine& l) { return oneFlag(l, false); }
+Harness::Outcome Harness::expectConsent(const ScriptLine& l) { return oneFlag(l, true); }
+
+Harness::Outcome Harness::expectFlagList(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    std::string error;
+    auto flags = flagSet(false, error);
+    if (!flags) return error;
+    std::set<long long> wanted, set;
+    if (w[2] != "none")
+        for (std::size_t i = 2; i < w.size(); ++i) wanted.insert(wordInt(w[i]));
+    for (std::size_t i = 0; i < flags->size(); ++i)
+        if ((*flags)[i]) set.insert(static_cast<long long>(i));
+    if (set == wanted) return std::nullopt;
+    std::string seen;
+    for (long long n : set) seen += (seen.empty() ? "" : " ") + std::to_string(n);
+    return "flags set: " + (seen.empty() ? std::string("none") : seen);
 }
 
 Harness::Outcome Harness::expectPref(const ScriptLine& l) {
@@ -79,22 +93,25 @@ Harness::Outcome Harness::expectPref(const ScriptLine& l) {
     return has ? w[2] + " holds " + std::to_string(prefs.getInt(w[2])) : w[2] + " is absent";
 }
 
-Harness::Outcome Harness::expectPanel(const ScriptLine& l) {
-    const std::vector<std::string>& w = l.words;
-    const std::string& kind = w[1];
-    const bool rooms = kind == "view";
+Harness::Outcome Harness::panelAt(bool rooms, double x) {
     const RoomLayout& room = probe_.layout;
     Named n;
-    std::optional<float> at = panelX(rooms, n);
-    if (!at) return n.error;
+    if (!panelX(rooms, n)) return n.error;
     Vec3 p = n.object->localPosition();
-    double x = rooms ? -(wordInt(w[2]) - 1) * double(room.viewSpacing)
-                     : (w[2] == "closed" ? room.pageClosedX : wordInt(w[2]) * double(room.pageSpacing));
     if (near(p.x, x, kPositionSlack) && near(p.y, 0, kPositionSlack) && near(p.z, 0, kPositionSlack))
         return std::nullopt;
     std::string place = "(" + num(p.x) + ", " + num(p.y) + ", " + num(p.z) + ")";
     if (rooms) return "view is " + num(-p.x / room.viewSpacing + 1) + ", panel at " + place;
     return p.x == room.pageClosedX ? "page closed" : "page is " + num(p.x / room.pageSpacing) + ", panel at " + place;
+}
+
+Harness::Outcome Harness::expectView(const ScriptLine& l) {
+    return panelAt(true, -(wordInt(l.words[2]) - 1) * double(probe_.layout.viewSpacing));
+}
+
+Harness::Outcome Harness::expectPage(const ScriptLine& l) {
+    const RoomLayout& room = probe_.layout;
+    return panelAt(false, l.words[2] == "closed" ? room.pageClosedX : wordInt(l.words[2]) * double(room.pageSpacing));
 }
 
 // The panel's x, or nothing with the reason in `n` (no such panel, or the game gave no layout).
@@ -110,42 +127,57 @@ std::optional<float> Harness::panelX(bool rooms, Named& n) {
     return n.object->localPosition().x;
 }
 
-Harness::Outcome Harness::expectPlacement(const ScriptLine& l) {
+Harness::Outcome Harness::expectActive(const ScriptLine& l) {
     const std::vector<std::string>& w = l.words;
-    const std::string& kind = w[1];
     Named n = resolve(w[2]);
     if (!n.object) return n.error;
-    SceneObject& o = *n.object;
-    if (kind == "active") {
-        if (o.activeSelf() == boolWord(w, 3)) return std::nullopt;
-        return std::string("active is ") + (o.activeSelf() ? "1" : "0");
-    }
-    if (kind == "x") {
-        if (near(o.localPosition().x, wordNumber(w[3]), kPositionSlack)) return std::nullopt;
-        return "x is " + num(o.localPosition().x);
-    }
-    if (kind == "rotation") {
-        if (near(o.rotationZ(), wordNumber(w[3]), kPositionSlack)) return std::nullopt;
-        return "rotation is " + num(o.rotationZ());
-    }
-    Vec3 p = o.localPosition();
+    if (n.object->activeSelf() == boolWord(w, 3)) return std::nullopt;
+    return std::string("active is ") + (n.object->activeSelf() ? "1" : "0");
+}
+
+Harness::Outcome Harness::expectX(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    if (near(n.object->localPosition().x, wordNumber(w[3]), kPositionSlack)) return std::nullopt;
+    return "x is " + num(n.object->localPosition().x);
+}
+
+Harness::Outcome Harness::expectPos(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    Vec3 p = n.object->localPosition();
     if (near(p.x, wordNumber(w[3]), kPositionSlack) && near(p.y, wordNumber(w[4]), kPositionSlack) &&
         near(p.z, wordNumber(w[5]), kPositionSlack))
         return std::nullopt;
     return "pos is " + num(p.x) + " " + num(p.y) + " " + num(p.z);
 }
 
-Harness::Outcome Harness::expectPicture(const ScriptLine& l) {
+Harness::Outcome Harness::expectRotation(const ScriptLine& l) {
     const std::vector<std::string>& w = l.words;
-    const std::string& kind = w[1];
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    if (near(n.object->rotationZ(), wordNumber(w[3]), kPositionSlack)) return std::nullopt;
+    return "rotation is " + num(n.object->rotationZ());
+}
+
+Harness::Outcome Harness::expectDrawn(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
     Named n = resolve(w[2]);
     if (!n.object) return n.error;
     auto* picture = componentOn<Picture>(n.object);
     if (!picture) return w[2] + " has no picture control";
-    if (kind == "drawn") {
-        if (picture->drawn() == boolWord(w, 3)) return std::nullopt;
-        return std::string("drawn is ") + (picture->drawn() ? "1" : "0");
-    }
+    if (picture->drawn() == boolWord(w, 3)) return std::nullopt;
+    return std::string("drawn is ") + (picture->drawn() ? "1" : "0");
+}
+
+Harness::Outcome Harness::expectShows(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    auto* picture = componentOn<Picture>(n.object);
+    if (!picture) return w[2] + " has no picture control";
     auto path = splitFieldPath(w[3]);
     if (!path) return w[3] + " is not TYPE.FIELD[I]";
     std::string error;
@@ -162,16 +194,20 @@ Harness::Outcome Harness::expectPicture(const ScriptLine& l) {
 
 Harness::Outcome Harness::expectLabel(const ScriptLine& l) {
     const std::vector<std::string>& w = l.words;
-    const std::string& kind = w[1];
     Named n = resolve(w[2]);
     if (!n.object) return n.error;
     auto* label = componentOn<Label>(n.object);
     if (!label) return w[2] + " has no label";
-    if (kind == "label") {
-        std::string text = l.restAfter(3);
-        if (label->text() == text) return std::nullopt;
-        return "label is \"" + label->text() + "\"";
-    }
+    if (label->text() == l.restAfter(3)) return std::nullopt;
+    return "label is \"" + label->text() + "\"";
+}
+
+Harness::Outcome Harness::expectFontSize(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    Named n = resolve(w[2]);
+    if (!n.object) return n.error;
+    auto* label = componentOn<Label>(n.object);
+    if (!label) return w[2] + " has no label";
     if (label->fontSize() == wordInt(w[3])) return std::nullopt;
     return "font size is " + std::to_string(label->fontSize());
 }
@@ -186,21 +222,30 @@ Harness::Outcome Harness::expectSlider(const ScriptLine& l) {
     return "slider is " + num(slider->value());
 }
 
-Harness::Outcome Harness::expectPlayer(const ScriptLine& l) {
-    const std::vector<std::string>& w = l.words;
-    const std::string& kind = w[1];
-    std::string error;
-    Component* c = activeComponent(w[2], error);
-    if (!c) return error;
+SoundPlayer* Harness::musicPlayerOf(const std::string& typeName, std::string& error) {
+    Component* c = activeComponent(typeName, error);
+    if (!c) return nullptr;
     SoundPlayer* player = c->musicPlayer();
-    if (!player) return w[2] + " has no music player";
-    if (kind == "volume") {
-        if (near(player->playerVolume(), wordNumber(w[3]), 0.001)) return std::nullopt;
-        return "volume is " + num(player->playerVolume());
-    }
-    bool playing = player->playing();
-    if (playing == boolWord(w, 3)) return std::nullopt;
-    return std::string("playing is ") + (playing ? "1" : "0");
+    if (!player) error = typeName + " has no music player";
+    return player;
+}
+
+Harness::Outcome Harness::expectVolume(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    std::string error;
+    SoundPlayer* player = musicPlayerOf(w[2], error);
+    if (!player) return error;
+    if (near(player->playerVolume(), wordNumber(w[3]), 0.001)) return std::nullopt;
+    return "volume is " + num(player->playerVolume());
+}
+
+Harness::Outcome Harness::expectPlaying(const ScriptLine& l) {
+    const std::vector<std::string>& w = l.words;
+    std::string error;
+    SoundPlayer* player = musicPlayerOf(w[2], error);
+    if (!player) return error;
+    if (player->playing() == boolWord(w, 3)) return std::nullopt;
+    return std::string("playing is ") + (player->playing() ? "1" : "0");
 }
 
 Harness::Outcome Harness::expectSounds(const ScriptLine& l) {
@@ -255,20 +300,14 @@ Harness::Outcome Harness::expectLog(const ScriptLine& l) {
     return "error lines: " + seen.front() + (seen.size() > 1 ? " (and " + std::to_string(seen.size() - 1) + " more)" : "");
 }
 
-Harness::Outcome Harness::expectApp(const ScriptLine& l) {
-    const std::vector<std::string>& w = l.words;
-    const std::string& kind = w[1];
-    if (kind == "quit") {
-        if (platform_.quit == boolWord(w, 2)) return std::nullopt;
-        return std::string("quit is ") + (platform_.quit ? "1" : "0");
-    }
+Harness::Outcome Harness::expectQuit(const ScriptLine& l) {
+    if (platform_.quit == boolWord(l.words, 2)) return std::nullopt;
+    return std::string("quit is ") + (platform_.quit ? "1" : "0");
+}
 
-    if (kind == "fullscreen") {
-        if (platform_.fullScreenOn == boolWord(w, 2)) return std::nullopt;
-        return std::string("fullscreen is ") + (platform_.fullScreenOn ? "1" : "0");
-    }
-
-    return "unknown expectation " + kind;
+Harness::Outcome Harness::expectFullscreen(const ScriptLine& l) {
+    if (platform_.fullScreenOn == boolWord(l.words, 2)) return std::nullopt;
+    return std::string("fullscreen is ") + (platform_.fullScreenOn ? "1" : "0");
 }
 
 Harness::Outcome Harness::expectBound(const ScriptLine& l) {
@@ -288,13 +327,6 @@ Harness::Outcome Harness::expectBound(const ScriptLine& l) {
     return bound ? "a control is bound to " + w[2] : "no control is bound to " + w[2];
 }
 
-Harness::Outcome Harness::expectAds(const ScriptLine& l) {
-    bool passed = false;
-    std::string seen;
-    if (Outcome o = AdScript::expect(*this, l, passed, seen)) return o;
-    if (passed) return std::nullopt;
-    return seen;
-}
 
 void Harness::dump(std::ostream& out) {
     World& world = runtime_->world();
