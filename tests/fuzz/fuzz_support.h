@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the fuzz targets: a scratch folder per target process and a check that
+// Small helpers shared by the fuzz targets: a scratch folder per fuzzing process and a check that
 // stops the run loudly when a property does not hold.
 #include <unistd.h>
 
@@ -10,15 +10,24 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace fuzz_support {
 
-inline std::filesystem::path scratchFolder(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("escape-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A folder of its own for one fuzzing process, removed when the process ends normally.
+struct ScratchFolder {
+    std::filesystem::path path;
+    explicit ScratchFolder(const char* name)
+        : path(std::filesystem::temp_directory_path() /
+               ("escape-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 
 inline void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

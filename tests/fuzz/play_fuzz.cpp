@@ -1,5 +1,6 @@
 // Fuzzed play scripts through the real harness on the real assets: whatever the script says, the
-// run ends with a status of 0, 1 or 2 and without a crash, a hang or an escaped exception. Scripts
+// run ends with a status of 0, 1 or 2 and without a crash, a hang or an escaped exception, and its
+// screenshots land only in its output folder. Scripts
 // that would run for long (many frames, long waits, short frames) are left out to keep runs short.
 #include <cstddef>
 #include <cstdint>
@@ -56,17 +57,28 @@ bool shortEnough(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path dir = fuzz_support::scratchFolder("play");
+    static const fuzz_support::ScratchFolder scratch("play");
+    const std::filesystem::path& dir = scratch.path;
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (!shortEnough(text)) return -1;  // not kept in the corpus
     std::filesystem::remove_all(dir / "prefs");
     std::filesystem::remove_all(dir / "out");
     fuzz_support::writeBytes(dir / "fuzzed.play", text);
     engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>, game::roomLayout()};
+    // Screenshots are a few bytes here: what matters is where they may land.
+    engine::ScreenshotFn shot = [](engine::World&, const engine::OverlayPainter&, std::string& png, std::string&) {
+        png = "\x89PNG\r\n\x1a\n";
+        return true;
+    };
     engine::Harness harness({dir / "fuzzed.play", dir / "prefs", ESCAPE_ASSET_DIR, false, dir / "out"},
-                            game::registerGameTypes, probe, nullptr);
+                            game::registerGameTypes, probe, shot);
     std::ostringstream out, err;
     const int status = harness.run(out, err);
     fuzz_support::require(status >= 0 && status <= 2, "the harness ends with 0, 1 or 2");
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        fuzz_support::require(name == "fuzzed.play" || name == "prefs" || name == "out",
+                              "a script writes only inside its output folder");
+    }
     return 0;
 }

@@ -13,7 +13,8 @@
 using fuzz_support::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path dir = fuzz_support::scratchFolder("prefs");
+    static const fuzz_support::ScratchFolder scratch("prefs");
+    const std::filesystem::path& dir = scratch.path;
     for (auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     fuzz_support::writeBytes(dir / engine::PrefStore::kFileName, bytes);

@@ -15,7 +15,8 @@
 namespace {
 
 struct Setup {
-    std::filesystem::path dir = fuzz_support::scratchFolder("scene");
+    fuzz_support::ScratchFolder scratch{"scene"};
+    const std::filesystem::path& dir = scratch.path;
     engine::HeadlessPlatform platform;
     std::unique_ptr<engine::Runtime> runtime;
 
