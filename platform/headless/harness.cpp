@@ -11,7 +11,7 @@
 #include "platform/headless/harness_words.h"
 #include "platform/headless/headless_ads.h"
 #include "platform/headless/output_path.h"
-#include "platform/headless/word_spec.h"
+#include "platform/headless/script_word.h"
 
 namespace engine {
 
@@ -109,17 +109,17 @@ bool Harness::open(std::ostream& out, std::ostream& err) {
 }
 
 Harness::Outcome Harness::execute(const ScriptLine& line, bool& isExpectation, bool& gameFailed) {
-    const WordSpec* spec = findWord(line.words);
-    isExpectation = spec->kind == WordSpec::Kind::Expectation;
+    const ScriptWord* row = findWord(line.words);
+    isExpectation = row->kind == ScriptWord::Kind::Expectation;
     gameFailed = false;
-    if (spec->kind != WordSpec::Kind::Setting && !runtime_->started()) {
+    if (row->kind != ScriptWord::Kind::Setting && !runtime_->started()) {
         if (Outcome failure = ensureStarted()) {
             gameFailed = true;
             isExpectation = false;
             return failure;
         }
     }
-    return (this->*spec->run)(line);
+    return (this->*row->run)(line);
 }
 
 Harness::LineResult Harness::runLine(const std::string& text, std::string& why) {

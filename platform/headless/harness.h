@@ -17,7 +17,7 @@
 namespace engine {
 
 class HeadlessAds;
-struct WordSpec;
+struct ScriptWord;
 
 struct HarnessOptions {
     std::filesystem::path script;
@@ -83,7 +83,7 @@ public:
     void frame(const FrameInput& input = {});
 
     // The words of the script language, one row each: how a line is checked and how it runs.
-    static const std::vector<WordSpec>& words();
+    static const std::vector<ScriptWord>& words();
 
 private:
     Outcome ensureStarted();

@@ -1,14 +1,14 @@
 // The script language in one table: each word with the shape of its arguments and what runs it.
 #include <cstring>
 
-#include "platform/headless/word_spec.h"
+#include "platform/headless/script_word.h"
 
 namespace engine {
 
-const std::vector<WordSpec>& Harness::words() {
-    using K = WordSpec::Kind;
+const std::vector<ScriptWord>& Harness::words() {
+    using K = ScriptWord::Kind;
     using H = Harness;
-    static const std::vector<WordSpec> table = {
+    static const std::vector<ScriptWord> table = {
         {"set", "dt", "D", K::Setting, &H::setFrameTime},
         {"set", "language", "W", K::Setting, &H::setLanguage},
         {"set", "model", "T", K::Setting, &H::setModel},
@@ -70,12 +70,12 @@ const std::vector<WordSpec>& Harness::words() {
     return table;
 }
 
-const WordSpec* findWord(const std::vector<std::string>& words) {
+const ScriptWord* findWord(const std::vector<std::string>& words) {
     if (words.empty()) return nullptr;
-    for (const WordSpec& spec : Harness::words()) {
-        if (words[0] != spec.command) continue;
-        if (!*spec.sub) return &spec;
-        if (words.size() > 1 && words[1] == spec.sub) return &spec;
+    for (const ScriptWord& row : Harness::words()) {
+        if (words[0] != row.command) continue;
+        if (!*row.sub) return &row;
+        if (words.size() > 1 && words[1] == row.sub) return &row;
     }
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #include "platform/headless/script.h"
 
-#include "platform/headless/word_spec.h"
+#include "platform/headless/script_word.h"
 
 #include <cerrno>
 #include <cmath>
@@ -117,11 +117,11 @@ bool fitsCode(const std::string& code, const std::string& word, std::string& wha
 
 }  // namespace
 
-void checkWords(const WordSpec& spec, const ScriptLine& l) {
-    const std::size_t first = *spec.sub ? 2 : 1;
-    const std::vector<std::string> codes = *spec.args ? split(spec.args, ' ') : std::vector<std::string>{};
+void checkWords(const ScriptWord& row, const ScriptLine& l) {
+    const std::size_t first = *row.sub ? 2 : 1;
+    const std::vector<std::string> codes = *row.args ? split(row.args, ' ') : std::vector<std::string>{};
     std::size_t at = first;
-    const std::string named = *spec.sub ? l.words[0] + " " + l.words[1] : l.words[0];
+    const std::string named = *row.sub ? l.words[0] + " " + l.words[1] : l.words[0];
     for (std::size_t i = 0; i < codes.size(); ++i) {
         std::string code = codes[i];
         std::string what;
@@ -157,8 +157,8 @@ void checkWords(const WordSpec& spec, const ScriptLine& l) {
 namespace {
 
 void checkCommand(const ScriptLine& l) {
-    if (const WordSpec* spec = findWord(l.words)) {
-        checkWords(*spec, l);
+    if (const ScriptWord* row = findWord(l.words)) {
+        checkWords(*row, l);
         return;
     }
     const std::string& c = l.words[0];

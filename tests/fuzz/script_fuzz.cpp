@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/script.h"
-#include "platform/headless/word_spec.h"
+#include "platform/headless/script_word.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using fuzz_support::require;
@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const engine::ScriptLine& line : lines) {
-        const engine::WordSpec* spec = engine::findWord(line.words);
-        require(spec != nullptr, "an accepted line names a word of the table");
-        engine::checkWords(*spec, line);
+        const engine::ScriptWord* row = engine::findWord(line.words);
+        require(row != nullptr, "an accepted line names a word of the table");
+        engine::checkWords(*row, line);
         for (std::size_t n = 0; n <= line.words.size(); ++n) (void)line.restAfter(n);
     }
     return 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/script.h"
-#include "platform/headless/word_spec.h"
+#include "platform/headless/script_word.h"
 
 namespace {
 
@@ -118,12 +118,12 @@ TEST(ScriptCheck, EveryWordHasItsShape) {
 }
 
 TEST(ScriptCheck, EveryWordOfTheTableIsFoundAndTakesItsArgumentsAsWritten) {
-    for (const engine::WordSpec& spec : engine::Harness::words()) {
-        std::vector<std::string> words{spec.command};
-        if (*spec.sub) words.push_back(spec.sub);
-        const engine::WordSpec* found = engine::findWord(words);
-        ASSERT_NE(found, nullptr) << spec.command << " " << spec.sub;
-        EXPECT_EQ(found, &spec) << spec.command << " " << spec.sub << " is shadowed by another row";
+    for (const engine::ScriptWord& row : engine::Harness::words()) {
+        std::vector<std::string> words{row.command};
+        if (*row.sub) words.push_back(row.sub);
+        const engine::ScriptWord* found = engine::findWord(words);
+        ASSERT_NE(found, nullptr) << row.command << " " << row.sub;
+        EXPECT_EQ(found, &row) << row.command << " " << row.sub << " is shadowed by another row";
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct WordSpec {
+struct ScriptWord {
     enum class Kind {
         Setting,      // runs before `start` too, without starting the game
         Command,      // starts the game first when it has not started
@@ -30,8 +30,8 @@ struct WordSpec {
 };
 
 // The row of a line's words; null when the words name nothing.
-const WordSpec* findWord(const std::vector<std::string>& words);
+const ScriptWord* findWord(const std::vector<std::string>& words);
 // Throws ScriptError when the words after the command do not fit the row's shape.
-void checkWords(const WordSpec& spec, const ScriptLine& line);
+void checkWords(const ScriptWord& row, const ScriptLine& line);
 
 }  // namespace engine
