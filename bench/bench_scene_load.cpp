@@ -90,6 +90,13 @@ struct ScaledRooms {
     ~ScaledRooms() { fs::remove_all(dir); }
 };
 
+// Reads and writes more memory than any cache holds.
+void evictCaches() {
+    static std::vector<unsigned char> sweep(128u * 1024 * 1024);
+    for (std::size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<unsigned char>(sweep[i] + 1);
+    benchmark::DoNotOptimize(sweep.data());
+}
+
 void BM_LoadScaledRoom(benchmark::State& state) {
     static ScaledRooms rooms;
     engine::HeadlessPlatform platform;
@@ -101,9 +108,12 @@ void BM_LoadScaledRoom(benchmark::State& state) {
     for (auto _ : state) {
         auto built = loader.build(runtime.world(), scene);
         benchmark::DoNotOptimize(built.data());
-        // Only the building is measured; the objects go before the next one.
+        // Only the building is measured; the objects go before the next one, and the caches are
+        // emptied, so that each build starts as cold as a scene change in the game does (a warm
+        // small room would otherwise stay in cache from one loop to the next; a large one cannot).
         state.PauseTiming();
         built.clear();
+        evictCaches();
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(rooms.objectsPerCopy * state.range(0));

@@ -78,7 +78,7 @@ nlohmann::json parseJson(const std::string& file, const std::string& text) {
 struct Pending {
     SceneObject* object;
     const std::string* file;
-    const nlohmann::json* json;
+    const nlohmann::json* components;  // its list in the file, or null
 };
 
 class Builder : public FieldContext {
@@ -100,17 +100,21 @@ public:
     };
     std::vector<Reparent> reparent;
 
+    // Builds the object and its children; `parent` is set to the object's "parent" entry, if any.
     std::unique_ptr<SceneObject> makeObject(const nlohmann::json& j, const std::string& file, const std::string& scene,
-                                            bool topLevel) {
+                                            bool topLevel, const nlohmann::json** parent = nullptr) {
         if (!j.is_object()) throw SceneError(file, "", "", "an object must be a JSON object");
         auto nameIt = j.find("name");
         if (nameIt == j.end() || !nameIt->is_string() || nameIt->get<std::string>().empty())
             throw SceneError(file, "", "name", "every object needs a name");
-        std::string name = nameIt->get<std::string>();
-        if (byName.count(name)) throw SceneError(file, name, name, "two objects share the name \"" + name + "\"");
+        const std::string& name = nameIt->get_ref<const std::string&>();
+        auto [slot, fresh] = byName.try_emplace(name, nullptr);
+        if (!fresh) throw SceneError(file, name, name, "two objects share the name \"" + name + "\"");
         auto object = std::make_unique<SceneObject>(world_, name);
         object->setSceneName(scene);
-        byName[name] = object.get();
+        slot->second = object.get();
+        const nlohmann::json* components = nullptr;
+        const nlohmann::json* children = nullptr;
         for (auto& [key, value] : j.items()) {
             try {
                 if (key == "name") {
@@ -142,10 +146,13 @@ public:
                     object->setClipsChildren(b);
                 } else if (key == "parent") {
                     if (!topLevel) throw FieldError(key, "only objects at the top of a file can name a parent");
+                    if (parent) *parent = &value;
                 } else if (key == "components") {
                     if (!value.is_array()) throw FieldError(key, "components is a list");
+                    components = &value;
                 } else if (key == "children") {
                     if (!value.is_array()) throw FieldError(key, "children is a list");
+                    children = &value;
                 } else {
                     throw FieldError(key, "unknown key \"" + key + "\" of an object");
                 }
@@ -153,29 +160,29 @@ public:
                 throw SceneError(file, name, e.word, e.what());
             }
         }
-        if (auto c = j.find("components"); c != j.end()) {
-            for (auto& cj : *c) {
-                if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+        if (components) {
+            for (auto& cj : *components) {
+                auto typeIt = cj.is_object() ? cj.find("type") : cj.end();
+                if (typeIt == cj.end() || !typeIt->is_string())
                     throw SceneError(file, name, "type", "every component needs a \"type\"");
-                std::string typeName = cj["type"].get<std::string>();
+                const std::string& typeName = typeIt->get_ref<const std::string&>();
                 const TypeInfo* type = registry_.find(typeName);
                 if (!type) throw SceneError(file, name, typeName, "unknown component type \"" + typeName + "\"");
                 object->addComponent(type->factory(), *type);
             }
         }
-        pending.push_back(Pending{object.get(), &file, &j});
-        for (auto& component : object->components()) firstOfType.emplace(&component->type(), component.get());
-        if (auto c = j.find("children"); c != j.end())
-            for (auto& child : *c) object->addChild(makeObject(child, file, scene, false));
+        pending.push_back(Pending{object.get(), &file, components});
+        for (auto& component : object->components()) firstOfType.try_emplace(&component->type(), component.get());
+        if (children)
+            for (auto& child : *children) object->addChild(makeObject(child, file, scene, false));
         return object;
     }
 
     void loadFields(const Pending& p) {
         current_ = p.object;
-        auto c = p.json->find("components");
-        if (c == p.json->end()) return;
-        for (std::size_t i = 0; i < c->size(); ++i) {
-            const nlohmann::json& cj = (*c)[i];
+        if (!p.components) return;
+        for (std::size_t i = 0; i < p.components->size(); ++i) {
+            const nlohmann::json& cj = (*p.components)[i];
             Component& component = *p.object->components()[i];
             const TypeInfo& type = component.type();
             for (auto& [key, value] : cj.items()) {
@@ -316,15 +323,20 @@ const std::vector<SceneLoader::Document>& SceneLoader::documents(const std::stri
 std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const std::string& scene) {
     const std::vector<Document>& docs = documents(scene);
     Builder b(registry_, world, pictureCheck_, clipCheck_);
+    // The scene's size from its last build, so that the name table is not rebuilt as it grows.
+    std::size_t& objects = objectCounts_[scene];
+    b.byName.reserve(objects);
+    b.pending.reserve(objects);
     for (const Document& d : docs) {
         auto objects = d.json.find("objects");
         if (objects == d.json.end()) continue;
         if (!objects->is_array()) throw SceneError(d.file, "", "objects", "objects is a list");
         for (auto& oj : *objects) {
-            auto object = b.makeObject(oj, d.file, scene, true);
-            if (auto parent = oj.find("parent"); parent != oj.end()) {
+            const nlohmann::json* parent = nullptr;
+            auto object = b.makeObject(oj, d.file, scene, true, &parent);
+            if (parent) {
                 if (!parent->is_string()) throw SceneError(d.file, object->name(), "parent", "parent is an object name");
-                b.reparent.push_back({Pending{object.get(), &d.file, &oj}, parent->get<std::string>(), b.roots.size()});
+                b.reparent.push_back({Pending{object.get(), &d.file, nullptr}, parent->get<std::string>(), b.roots.size()});
             }
             b.roots.push_back(std::move(object));
         }
@@ -343,6 +355,7 @@ std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const
     // Moved roots leave empty places; one pass keeps the load linear in the number of objects.
     std::erase(b.roots, nullptr);
     for (const Pending& p : b.pending) b.loadFields(p);
+    objects = b.pending.size();
     return std::move(b.roots);
 }
 

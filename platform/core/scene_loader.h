@@ -60,6 +60,7 @@ private:
     std::filesystem::path dir_;
     std::function<bool(const std::string&)> pictureCheck_, clipCheck_;
     std::map<std::string, std::vector<Document>> cache_;
+    std::map<std::string, std::size_t> objectCounts_;
 };
 
 }  // namespace engine
