@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ class World;
 class SoundPlayer;
 class OverlayPainter;
 struct TypeInfo;
+
+// Seconds until the next due work when nothing else happens: none pending at all.
+inline constexpr double kNoDueWork = std::numeric_limits<double>::infinity();
 
 // Everything on a scene object is a component. The world calls the entry points below; the game's
 // components override the ones they need.
@@ -26,6 +30,10 @@ public:
     // Once, before its first frame.
     virtual void start() {}
     virtual void update() {}
+    // For a component with per-frame work: how soon that work can change anything when nothing
+    // else happens. 0 (the default) is every frame; kNoDueWork is a check that only mirrors state
+    // other work changes; otherwise the seconds until its next timed step.
+    virtual double secondsUntilWork() const { return 0; }
     // Drawn over everything, every frame.
     virtual void overlay(OverlayPainter&) {}
     // The app goes to the background (true) or returns from it (false).

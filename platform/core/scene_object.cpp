@@ -23,6 +23,7 @@ SceneObject::~SceneObject() {
 SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    world_->hierarchyChanged();
     return *children_.back();
 }
 
@@ -32,6 +33,7 @@ std::unique_ptr<SceneObject> SceneObject::releaseChild(SceneObject& child) {
     std::unique_ptr<SceneObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    world_->hierarchyChanged();
     return out;
 }
 
@@ -50,6 +52,7 @@ bool SceneObject::removing() const {
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    if (active) world_->objectActivated();
     world_->markChanged();
 }
 
@@ -91,6 +94,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component, const
     component->type_ = &type;
     component->handle_ = HandleTable::add(component.get());
     components_.push_back(std::move(component));
+    world_->hierarchyChanged();
     return *components_.back();
 }
 

@@ -57,6 +57,7 @@ void World::attach(std::vector<std::unique_ptr<SceneObject>> objects, const std:
     sceneName_ = scene;
     std::size_t first = roots_.size();
     for (auto& o : objects) roots_.push_back(std::move(o));
+    hierarchyChanged();
     platform_.report(GameEvent{GameEvent::Kind::Scene, 0, scene});
     // Every object of the new scene exists before any of its components is told it was created.
     for (std::size_t i = first; i < roots_.size(); ++i) createAlive(*roots_[i]);
@@ -74,54 +75,50 @@ void World::createAlive(SceneObject& object) {
     for (std::size_t i = 0; i < object.children().size(); ++i) createAlive(*object.children()[i]);
 }
 
-void World::runFrame(const FrameInput& input) {
+void World::beginFrame(bool backKey) {
     if (frame_ > 0) time_ += dt_;
     ++frame_;
-
-    // Input.
-    backKey_ = input.backKey;
-    if (input.toBackground) {
-        bool toBackground = *input.toBackground;
-        forEachLiveComponent(&TypeInfo::hasPaused, [&](Component& c) { c.paused(toBackground); });
-    }
-    for (Vec2 tap : input.taps) tapAt(tap);
-    if (input.action) input.action();
-
-    startComponents();
-    updateComponents();
-    runTimers();
-    runTasks();
-    runSlides();
-    removeMarked();
-    changeScene();
+    backKey_ = backKey;
+    activity_ = backKey;
 }
 
-namespace {
-
-// The components of live objects that are active in the hierarchy, in hierarchy order; `want`
-// picks the ones of interest. A marked or inactive object is skipped with everything below it.
-template <class Want>
-void collectActive(const std::vector<std::unique_ptr<SceneObject>>& objects, std::vector<Component*>& out, Want want) {
-    for (auto& o : objects) {
-        if (!o->activeSelf() || o->markedSelf()) continue;
-        for (auto& c : o->components())
-            if (want(*c)) out.push_back(c.get());
-        collectActive(o->children(), out, want);
-    }
+void World::refreshLists() {
+    if (!listsStale_) return;
+    listsStale_ = false;
+    unstarted_.clear();
+    updating_.clear();
+    overlaying_.clear();
+    pausing_.clear();
+    // Every component, active or not: whether one is active is asked when the frame visits it.
+    forEachDepthFirst(roots_, [&](SceneObject& o) {
+        for (auto& c : o.components()) {
+            const TypeInfo& t = c->type();
+            if (!c->started_) unstarted_.push_back(c.get());
+            if (t.hasUpdate) updating_.push_back(c.get());
+            if (t.hasOverlay) overlaying_.push_back(c.get());
+            if (t.hasPaused) pausing_.push_back(c.get());
+        }
+    });
 }
 
-}  // namespace
-
-void World::forEachLiveComponent(bool TypeInfo::*entryPoint, const std::function<void(Component&)>& fn) {
-    std::vector<Component*> list;
-    collectActive(roots_, list, [&](const Component& c) { return c.type().*entryPoint && !c.marked_; });
-    for (Component* c : list)
-        if (c->created_ && c->isActiveAndLive()) fn(*c);
+void World::deliverLifecycle(bool toBackground) {
+    activity_ = true;
+    refreshLists();
+    scratch_ = pausing_;
+    for (Component* c : scratch_)
+        if (c->created_ && c->isActiveAndLive()) c->paused(toBackground);
 }
 
 void World::startComponents() {
+    refreshLists();
+    // Only a change of shape or an object switched on can let a component start.
+    if (!startsStale_) return;
+    startsStale_ = false;
     scratch_.clear();
-    collectActive(roots_, scratch_, [](const Component& c) { return !c.started_ && !c.marked_; });
+    for (Component* c : unstarted_)
+        if (!c->started_ && c->isActiveAndLive()) scratch_.push_back(c);
+    if (scratch_.empty()) return;
+    activity_ = true;
     // Objects switched on since the last frame come alive before anything of theirs starts.
     for (Component* c : scratch_) {
         if (c->created_ || !c->isActiveAndLive()) continue;
@@ -133,13 +130,26 @@ void World::startComponents() {
         c->started_ = true;
         c->start();
     }
+    refreshLists();
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void World::updateComponents() {
-    scratch_.clear();
-    collectActive(roots_, scratch_, [](const Component& c) { return c.type().hasUpdate && c.started_; });
+    refreshLists();
+    scratch_ = updating_;
+    // One marked for removal in this frame still does this frame's work: it is gone from the next.
     for (Component* c : scratch_)
-        if (c->isActiveAndLive()) c->update();
+        if (c->started_ && c->object_->activeInHierarchy()) c->update();
+}
+
+double World::secondsUntilDueWork() const {
+    if (!tasks_.empty() || !slides_.empty() || pendingScene_ || anyMarked_ || startsStale_ || listsStale_) return 0;
+    double soonest = kNoDueWork;
+    for (const Timer& t : timers_) soonest = std::min(soonest, t.due - time_);
+    for (const LaterRemoval& r : laterRemovals_) soonest = std::min(soonest, r.due - time_);
+    for (const Component* c : updating_)
+        if (c->started_ && c->object_->activeInHierarchy()) soonest = std::min(soonest, c->secondsUntilWork());
+    return std::max(soonest, 0.0);
 }
 
 void World::runTimers() {
@@ -151,10 +161,10 @@ void World::runTimers() {
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
-    for (Timer& t : due) {
-        Component* c = t.component.get();
-        if (c && !c->removing()) t.operation->call(*c, 0);
-    }
+    if (!due.empty()) activity_ = true;
+    // A component marked for removal in this frame still gets this frame's calls.
+    for (Timer& t : due)
+        if (Component* c = t.component.get()) t.operation->call(*c, 0);
 
     auto laterSplit = std::stable_partition(laterRemovals_.begin(), laterRemovals_.end(),
                                             [&](const LaterRemoval& r) { return r.due > now; });
@@ -171,6 +181,7 @@ void World::runTasks() {
         Task& t = tasks_[i];
         Component* owner = t.owner.get();
         if (!owner || t.startedInFrame == frame_) continue;
+        activity_ = true;
         t.task.resume();
     }
     std::erase_if(tasks_, [](const Task& t) { return t.task.done() || !t.owner; });
@@ -180,6 +191,7 @@ void World::runSlides() {
     for (Slide& s : slides_) {
         SceneObject* o = s.object.get();
         if (!o || s.startedInFrame == frame_) continue;
+        activity_ = true;
         s.elapsed += dt_;
         // Frame times add up in floats: a slide of 1 s at 60 frames lands in frame 60, not 61.
         if (s.elapsed + kTimeSlack >= s.duration) s.elapsed = s.duration;
@@ -204,6 +216,7 @@ void World::removeMarked() {
             }
         };
     sweep(roots_);
+    hierarchyChanged();
     markChanged();
 }
 
@@ -212,6 +225,7 @@ void World::changeScene() {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     std::erase_if(roots_, [](const std::unique_ptr<SceneObject>& o) { return !o->kept_; });
+    hierarchyChanged();
     std::vector<std::unique_ptr<SceneObject>> objects;
     try {
         objects = loader_.build(*this, name);
@@ -252,6 +266,7 @@ void World::keepAcrossScenes(SceneObject& object) {
     // Only whole trees survive a scene change: a kept child moves to the top of the hierarchy.
     if (SceneObject* parent = object.parent()) roots_.push_back(parent->releaseChild(object));
     object.kept_ = true;
+    hierarchyChanged();
 }
 
 void World::destroy(Component& component) {
@@ -294,13 +309,16 @@ void World::slideTo(SceneObject& object, float x, float seconds) {
 void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
 void World::callOverlayPass(OverlayPainter& painter) {
-    forEachLiveComponent(&TypeInfo::hasOverlay, [&](Component& c) {
-        if (c.started_) c.overlay(painter);
-    });
+    refreshLists();
+    scratch_ = overlaying_;
+    for (Component* c : scratch_)
+        if (c->started_ && c->isActiveAndLive()) c->overlay(painter);
 }
 
-void World::tapAt(Vec2 canvasPoint) {
-    SceneObject* hit = hitTest(*this, canvasPoint);
+void World::tapAt(Vec2 canvasPoint) { tapOn(hitTest(*this, canvasPoint)); }
+
+void World::tapOn(SceneObject* hit) {
+    activity_ = true;
     if (!hit) return;
     if (auto* button = hit->get<Button>()) button->press();
 }

@@ -23,12 +23,31 @@ class PrefStore;
 class Settings;
 class SceneLoader;
 
-// The input of one frame.
+// A pointer as a window reports it, in canvas units.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Wheel } kind = Kind::Down;
+    Vec2 canvas;
+    float wheel = 0;  // wheel steps, up positive
+};
+
+// What a backend draws and runs itself for the pointer (an open drop-down list, a slider's drag).
+class PointerWidgets {
+public:
+    virtual ~PointerWidgets() = default;
+    // True when the event was taken and must not reach the scene's controls. For a press, `hit` is
+    // what the scene's hit test found under it (or null).
+    virtual bool pointer(const PointerEvent& event, SceneObject* hit) = 0;
+};
+
+// The input of one frame, filled by a backend.
 struct FrameInput {
-    std::vector<Vec2> taps;                     // canvas points
+    std::vector<Vec2> taps;                     // canvas points, each a press and release in place
     bool backKey = false;                       // the back key (Escape) went down
     std::optional<bool> toBackground;           // true: the app goes to the background; false: it returns
     std::function<void()> action;               // a scripted action run as this frame's input
+    std::vector<PointerEvent> pointer{};        // the pointer as it moved, in order
+    PointerWidgets* widgets = nullptr;          // offered the pointer events before the scene
+    bool empty() const { return taps.empty() && pointer.empty() && !backKey && !toBackground && !action; }
 };
 
 class World {
@@ -44,9 +63,27 @@ public:
 
     // Loads the first scene at once; throws SceneError when it cannot be built.
     void start(const std::string& firstScene);
-    // One frame: input, starts, per-frame work, due delayed calls and removals, frame tasks, slides,
-    // removals at the end of the frame, the scene change asked for, then the overlay pass.
-    void runFrame(const FrameInput& input = {});
+
+    // The phases of a frame, called in order by Runtime::frame, the one place that lists them.
+    void beginFrame(bool backKey);
+    void noteInput() { activity_ = true; }
+    void deliverLifecycle(bool toBackground);
+    void startComponents();
+    void updateComponents();
+    void runTimers();
+    void runTasks();
+    void runSlides();
+    void removeMarked();
+    void changeScene();
+    void callOverlayPass(class OverlayPainter& painter);
+
+    // Whether the frame just run did anything (input, starts, delayed calls, tasks, slides, visible
+    // changes, removals, a scene change); a frame after a quiet one can change nothing unless time
+    // brings due work.
+    bool frameWasQuiet() const { return !activity_; }
+    // Seconds of game time until the next due work (a delayed call or removal, a component's timed
+    // step); 0 while a task, slide, start or scene change is pending; kNoDueWork for none.
+    double secondsUntilDueWork() const;
 
     // Lookups over the loaded scenes.
     Component* findByType(const TypeInfo& type) const;
@@ -82,13 +119,18 @@ public:
     const Settings& settings() const { return settings_; }
 
     // Something visible changed since the last draw.
-    void markChanged() { changed_ = true; }
+    void markChanged() { changed_ = activity_ = true; }
+    // An object was switched on: components below it may be due to start.
+    void objectActivated() { startsStale_ = true; }
+    // The hierarchy changed shape: the per-frame lists are taken again from it.
+    void hierarchyChanged() { listsStale_ = startsStale_ = true; }
     bool takeChanged() { return std::exchange(changed_, false); }
     bool animating() const { return !slides_.empty(); }
 
-    void callOverlayPass(class OverlayPainter& painter);
     // The tap handling of the input phase: the topmost active object under the point that takes taps.
     void tapAt(Vec2 canvasPoint);
+    // The same for an object already found by the hit test.
+    void tapOn(SceneObject* hit);
 
 private:
     struct Timer {
@@ -115,14 +157,7 @@ private:
 
     void attach(std::vector<std::unique_ptr<SceneObject>> objects, const std::string& scene);
     void createAlive(SceneObject& object);
-    void startComponents();
-    void updateComponents();
-    void runTimers();
-    void runTasks();
-    void runSlides();
-    void removeMarked();
-    void changeScene();
-    void forEachLiveComponent(bool TypeInfo::*entryPoint, const std::function<void(Component&)>& fn);
+    void refreshLists();
 
     Registry& registry_;
     Platform& platform_;
@@ -137,7 +172,17 @@ private:
     std::vector<LaterRemoval> laterRemovals_;
     std::vector<Task> tasks_;
     std::vector<Slide> slides_;
+    // The components the frame visits, in hierarchy order, taken from the hierarchy only when it
+    // changes shape: those not started yet, and those with per-frame work, an overlay pass or a
+    // pause entry point.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> overlaying_;
+    std::vector<Component*> pausing_;
     std::vector<Component*> scratch_;
+    bool listsStale_ = true;
+    bool startsStale_ = true;
+    bool activity_ = true;
     std::uint64_t seq_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0;

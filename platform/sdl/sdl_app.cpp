@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <iostream>
 #include <optional>
@@ -40,11 +41,8 @@ constexpr double kFrameSeconds = 1.0 / 60;
 // A frame after a long stall (a dragged window, a debugger) counts as this long, not as the stall.
 constexpr float kLongestFrame = 0.1f;
 
-struct PointerEvent {
-    enum class Kind { Down, Move, Up, Wheel } kind;
-    Vec2 canvas;
-    float wheel = 0;
-};
+// While the game waits for input, it looks at the stop signal this often.
+constexpr int kLongestWaitMs = 500;
 
 // SDL's own state, shut down last.
 struct SdlSession {
@@ -100,6 +98,62 @@ std::string virtualDisplay() {
 
 }  // namespace
 
+// The window's own pointer widgets: an open drop-down list and a slider's drag.
+struct WindowWidgets : PointerWidgets {
+    OpenDropdown dropdown;
+    Ref<Slider> dragging;
+
+    void dragTo(Vec2 p) {
+        Slider* s = dragging.get();
+        if (!s) return;
+        float v = s->min + sliderFractionAt(s->object().canvasRect(), p.x) * (s->max - s->min);
+        if (v != s->value()) s->drag(v);
+    }
+    bool pointer(const PointerEvent& ev, SceneObject* hit) override;
+};
+
+bool WindowWidgets::pointer(const PointerEvent& ev, SceneObject* hit) {
+    switch (ev.kind) {
+        case PointerEvent::Kind::Down:
+            if (dropdown.isOpen()) {
+                if (dropdown.popup.press(ev.canvas) == DropdownPopup::Outcome::Closed) dropdown.close();
+                return true;
+            }
+            if (!hit || hit->get<Button>()) return false;
+            if (Slider* s = hit->get<Slider>()) {
+                dragging = Ref<Slider>(s);
+                dragTo(ev.canvas);
+                return true;
+            }
+            if (Dropdown* d = hit->get<Dropdown>()) {
+                dropdown.open(*d, hit->canvasRect());
+                return true;
+            }
+            return false;
+        case PointerEvent::Kind::Move:
+            if (dragging) dragTo(ev.canvas);
+            else if (dropdown.isOpen()) dropdown.popup.move(ev.canvas);
+            return true;
+        case PointerEvent::Kind::Up:
+            if (dragging) {
+                dragTo(ev.canvas);
+                dragging = nullptr;
+            } else if (dropdown.isOpen()) {
+                int picked = -1;
+                if (dropdown.popup.release(ev.canvas, picked) == DropdownPopup::Outcome::Picked) {
+                    Dropdown* d = dropdown.dropdown.get();
+                    dropdown.close();
+                    if (d) d->choose(picked);
+                }
+            }
+            return true;
+        case PointerEvent::Kind::Wheel:
+            if (dropdown.isOpen()) dropdown.popup.scrollBy(-ev.wheel * dropdown.popup.rowHeight());
+            return true;
+    }
+    return true;
+}
+
 struct WindowedGame::Impl {
     // Declared in the order of building; torn down the other way: the runtime commits the store and
     // stops its players while sound and window are still there.
@@ -110,8 +164,8 @@ struct WindowedGame::Impl {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<CanvasPainter> painter;
 
-    OpenDropdown dropdown;
-    Ref<Slider> dragging;
+    WindowWidgets widgets;
+    OpenDropdown& dropdown = widgets.dropdown;
     std::optional<SDL_FingerID> finger;
     std::vector<PointerEvent> pointer;
     DrawList list;
@@ -119,6 +173,7 @@ struct WindowedGame::Impl {
     bool hidden = false;
     bool dirty = true;
     bool pacing = true;
+    bool idled = false;
     Uint64 lastFrame = 0;
     Uint64 nextFrame = 0;
     std::uint64_t frames = 0;
@@ -143,8 +198,8 @@ struct WindowedGame::Impl {
         pointer.push_back(PointerEvent{kind, box.toCanvas(pixel)});
     }
     void handle(const SDL_Event& e, FrameInput& input, bool& quit, std::optional<bool>& lifecycleChange);
-    void runPointer();
-    void dragTo(Vec2 p);
+    bool waitForInput(const FrameInput& input, Uint64 now, double freq);
+    void present();
     bool step();
 };
 
@@ -233,63 +288,26 @@ void WindowedGame::Impl::handle(const SDL_Event& e, FrameInput& input, bool& qui
     }
 }
 
-void WindowedGame::Impl::dragTo(Vec2 p) {
-    Slider* s = dragging.get();
-    if (!s) return;
-    float v = s->min + sliderFractionAt(s->object().canvasRect(), p.x) * (s->max - s->min);
-    if (v != s->value()) s->drag(v);
+// When nothing can change before the game's next due work and no input came, the window blocks
+// until input or that time instead of running empty frames. True when it waited (no frame then).
+bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, double freq) {
+    if (!pacing || frames == 0 || !input.empty()) return false;
+    double due = runtime->secondsUntilNextFrame();
+    double waited = static_cast<double>(now - lastFrame) / freq;
+    if (due <= waited) return false;
+    if (dirty && !hidden) present();
+    double ms = std::ceil((due - waited) * 1000);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(kLongestWaitMs))));
+    idled = true;
+    return true;
 }
 
-// The frame's pointer input, in the order it came: the platform's overlay first, then an open
-// drop-down list, then the scene's controls through the one hit test.
-void WindowedGame::Impl::runPointer() {
-    World& world = runtime->world();
-    CanvasOverlay* overlay = platform->canvasOverlay();
-    for (const PointerEvent& ev : pointer) {
-        switch (ev.kind) {
-            case PointerEvent::Kind::Down: {
-                if (overlay && overlay->tap(ev.canvas)) break;
-                if (dropdown.isOpen()) {
-                    if (dropdown.popup.press(ev.canvas) == DropdownPopup::Outcome::Closed) dropdown.close();
-                    break;
-                }
-                if (SceneObject* hit = hitTest(world, ev.canvas); hit && !hit->get<Button>()) {
-                    if (Slider* s = hit->get<Slider>()) {
-                        dragging = Ref<Slider>(s);
-                        dragTo(ev.canvas);
-                        break;
-                    }
-                    if (Dropdown* d = hit->get<Dropdown>()) {
-                        dropdown.open(*d, hit->canvasRect());
-                        break;
-                    }
-                }
-                world.tapAt(ev.canvas);
-                break;
-            }
-            case PointerEvent::Kind::Move:
-                if (dragging) dragTo(ev.canvas);
-                else if (dropdown.isOpen()) dropdown.popup.move(ev.canvas);
-                break;
-            case PointerEvent::Kind::Up:
-                if (dragging) {
-                    dragTo(ev.canvas);
-                    dragging = nullptr;
-                } else if (dropdown.isOpen()) {
-                    int picked = -1;
-                    if (dropdown.popup.release(ev.canvas, picked) == DropdownPopup::Outcome::Picked) {
-                        Dropdown* d = dropdown.dropdown.get();
-                        dropdown.close();
-                        if (d) d->choose(picked);
-                    }
-                }
-                break;
-            case PointerEvent::Kind::Wheel:
-                if (dropdown.isOpen()) dropdown.popup.scrollBy(-ev.wheel * dropdown.popup.rowHeight());
-                break;
-        }
-    }
-    pointer.clear();
+void WindowedGame::Impl::present() {
+    buildFrameList(runtime->world(), &dropdown, list);
+    painter->draw(list, runtime->overlay());
+    SDL_RenderPresent(renderer.get());
+    ++presented;
+    dirty = false;
 }
 
 bool WindowedGame::Impl::step() {
@@ -313,34 +331,31 @@ bool WindowedGame::Impl::step() {
         dropdown.close();
         input.backKey = false;
     }
-    if (!pointer.empty()) input.action = [this] { runPointer(); };
+    input.pointer = std::move(pointer);
+    pointer.clear();
+    input.widgets = &widgets;
 
     Uint64 now = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (waitForInput(input, now, freq)) return true;
     World& world = runtime->world();
     if (frames > 0) {
         float dt = static_cast<float>(static_cast<double>(now - lastFrame) / freq);
-        world.setFrameDelta(std::clamp(dt, 0.0f, kLongestFrame));
+        // After a wait for input the whole wait counts: nothing was due during it.
+        world.setFrameDelta(idled ? std::max(dt, 0.0f) : std::clamp(dt, 0.0f, kLongestFrame));
     }
+    idled = false;
     lastFrame = now;
     runtime->frame(input);
     ++frames;
     if (platform->quitRequested()) return false;
 
-    CanvasOverlay* overlay = platform->canvasOverlay();
-    bool overlayChanged = overlay && overlay->tick(world.timeSinceStart());
     bool gone = dropdown.closeIfGone();
     bool popupChanged = dropdown.popup.takeChanged();
     bool sceneChanged = world.takeChanged();
     bool moving = world.animating() || !runtime->overlay().items().empty();
-    if (overlayChanged || gone || popupChanged || sceneChanged || moving) dirty = true;
-    if (dirty && !hidden) {
-        buildFrameList(world, &dropdown, list);
-        painter->draw(list, runtime->overlay());
-        SDL_RenderPresent(renderer.get());
-        ++presented;
-        dirty = false;
-    }
+    if (runtime->canvasOverlayChanged() || gone || popupChanged || sceneChanged || moving) dirty = true;
+    if (dirty && !hidden) present();
 
     if (pacing) {
         Uint64 period = static_cast<Uint64>(freq * kFrameSeconds);
@@ -349,7 +364,7 @@ bool WindowedGame::Impl::step() {
         if (after < nextFrame) {
             SDL_Delay(static_cast<Uint32>(static_cast<double>(nextFrame - after) * 1000 / freq));
         } else if (after - nextFrame > period) {
-            // Far behind (a stall): start counting afresh rather than rushing frames.
+            // Far behind (a stall or a wait for input): start counting afresh rather than rushing frames.
             nextFrame = after;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/services/desktop_ads.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -192,6 +193,17 @@ bool DesktopAds::tick(double now) {
         }
     }
     return std::exchange(dirty_, false);
+}
+
+double DesktopAds::secondsUntilWork(double now) const {
+    if (fill_) {
+        for (auto& [id, b] : banners_)
+            if (b.loadAsked && !b.loaded) return 0;
+        for (auto& [id, f] : fullScreens_)
+            if (f.loadAsked && !f.loaded) return 0;
+    }
+    if (!videoRunning_) return kNoDueWork;
+    return videoClockStarted_ ? std::max(videoEnds_ - now, 0.0) : 0;
 }
 
 }  // namespace engine

@@ -48,6 +48,7 @@ public:
     void appendDrawItems(DrawList& list) override;
     bool tap(Vec2 canvasPoint) override;
     bool tick(double timeSinceStart) override;
+    double secondsUntilWork(double timeSinceStart) const override;
 
     // Asks the app to go to the background (true) or to come back (false). Called from within
     // maioShow / video2Show (true) and from tick once the video has run (false); the backend

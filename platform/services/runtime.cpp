@@ -1,8 +1,11 @@
 #include "platform/services/runtime.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/core/canvas_overlay.h"
+#include "platform/core/draw_list.h"
 #include "platform/core/platform.h"
 
 namespace engine {
@@ -56,10 +59,54 @@ void Runtime::start() {
 }
 
 void Runtime::frame(const FrameInput& input) {
-    world_->runFrame(input);
+    World& w = *world_;
+    CanvasOverlay* canvas = platform_.canvasOverlay();
+
+    w.beginFrame(input.backKey);
+    if (input.toBackground) w.deliverLifecycle(*input.toBackground);
+    for (Vec2 tap : input.taps) {
+        w.noteInput();
+        if (canvas && canvas->tap(tap)) continue;
+        w.tapAt(tap);
+    }
+    for (const PointerEvent& e : input.pointer) {
+        w.noteInput();
+        if (e.kind != PointerEvent::Kind::Down) {
+            if (input.widgets) input.widgets->pointer(e, nullptr);
+            continue;
+        }
+        if (canvas && canvas->tap(e.canvas)) continue;
+        SceneObject* hit = hitTest(w, e.canvas);
+        if (input.widgets && input.widgets->pointer(e, hit)) continue;
+        w.tapOn(hit);
+    }
+    if (input.action) {
+        w.noteInput();
+        input.action();
+    }
+
+    w.startComponents();
+    w.updateComponents();
+    w.runTimers();
+    w.runTasks();
+    w.runSlides();
+    w.removeMarked();
+    w.changeScene();
+
+    canvasOverlayChanged_ = canvas && canvas->tick(w.timeSinceStart());
     overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());
-    world_->callOverlayPass(*overlay_);
+    w.callOverlayPass(*overlay_);
+
     if (prefs_.changed()) prefs_.commit();
+}
+
+double Runtime::secondsUntilNextFrame() const {
+    const World& w = *world_;
+    if (!w.frameWasQuiet() || canvasOverlayChanged_ || !overlay_->items().empty()) return 0;
+    double due = w.secondsUntilDueWork();
+    if (CanvasOverlay* canvas = platform_.canvasOverlay())
+        due = std::min(due, canvas->secondsUntilWork(w.timeSinceStart()));
+    return due;
 }
 
 }  // namespace engine

@@ -39,10 +39,29 @@ public:
     // scene is refused before anything starts.
     void checkScenes();
     void start();
-    // One frame, then the store is committed when the frame changed it.
+    // One frame of the game; every backend (window, web page, harness) calls it once per frame
+    // after filling its input, then presents what it shows. The phases, in order:
+    //   input         lifecycle change, back key, taps and pointer (the platform's canvas overlay
+    //                 first, then the backend's widgets, then the scene's one hit test), a scripted
+    //                 action
+    //   starts        components come alive and start
+    //   updates       per-frame work
+    //   timers        due delayed calls and delayed removals
+    //   tasks         frame tasks take one step
+    //   slides        slides move
+    //   removals      what was marked for removal goes
+    //   scene change  the scene asked for replaces the current one
+    //   overlay       the platform's canvas overlay ticks, then the overlay pass
+    //   store         the preference store is committed when the frame changed it
     void frame(const FrameInput& input = {});
     // The overlay pass of the frame just run.
     const OverlayPainter& overlay() const { return *overlay_; }
+    // Whether what the platform's canvas overlay draws changed in the frame just run.
+    bool canvasOverlayChanged() const { return canvasOverlayChanged_; }
+    // Seconds of game time a backend may wait for input before the next frame is due: 0 when it is
+    // due at once, kNoDueWork when only input can change anything. A frame that did something is
+    // always followed by one more, so that checks which only mirror state see the change.
+    double secondsUntilNextFrame() const;
 
     Registry& registry() { return registry_; }
     World& world() { return *world_; }
@@ -62,6 +81,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<OverlayPainter> overlay_;
     bool started_ = false;
+    bool canvasOverlayChanged_ = false;
 };
 
 }  // namespace engine
