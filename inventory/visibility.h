@@ -15,6 +15,8 @@ namespace game {
 class IconShowDel : public engine::Component {
 public:
     void update() override;
+    // Only mirrors the flags: nothing to do while they stay as they are.
+    double secondsUntilWork() const override { return engine::kNoDueWork; }
     void showIcon(int item);  // Icon<n>SD
 
     std::array<engine::ObjRef, 10> Item;  // Item1..Item10
@@ -42,6 +44,8 @@ inline constexpr std::array<PagePictureRule, 8> kPagePictureRules{{
 class ItemIcon : public engine::Component {
 public:
     void update() override;
+    // Only mirrors the flags: nothing to do while they stay as they are.
+    double secondsUntilWork() const override { return engine::kNoDueWork; }
     void apply(std::size_t rule);  // one row of kPagePictureRules
 
     std::array<engine::ObjRef, kPagePictureRules.size()> Icon;  // in the order of the rules
@@ -66,6 +70,8 @@ inline constexpr std::array<RoomPictureRule, 7> kRoomPictureRules{{
 class ImageDel : public engine::Component {
 public:
     void update() override;
+    // Only mirrors the flags: nothing to do while they stay as they are.
+    double secondsUntilWork() const override { return engine::kNoDueWork; }
     void apply(std::size_t rule);  // one row of kRoomPictureRules
 
     std::array<engine::ObjRef, 10> Kesi;  // Kesi1..Kesi10

@@ -17,6 +17,8 @@ class MovesTitle : public engine::Component {
 public:
     void start() override;
     void update() override;
+    // The network check only mirrors the platform's answer.
+    double secondsUntilWork() const override { return engine::kNoDueWork; }
     void NewScene();
     void StartScene();
     void LoadScene();

@@ -1,5 +1,7 @@
 #include "shell/moves_window.h"
 
+#include <algorithm>
+
 #include "ads/banners.h"
 #include "platform/core/platform.h"
 #include "platform/core/scene_object.h"
@@ -49,6 +51,11 @@ void MovesWindow::start() {
 
 void MovesWindow::update() {
     if (!followNetwork(NetworkWindow)) ADshow();
+}
+
+double MovesWindow::secondsUntilWork() const {
+    if (!flagSet(flags::NoNetwork)) return engine::kNoDueWork;
+    return std::max(static_cast<double>(Timeleft), 0.0);
 }
 
 void MovesWindow::ADshow() {

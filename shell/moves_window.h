@@ -13,6 +13,8 @@ class MovesWindow : public engine::Component {
 public:
     void start() override;
     void update() override;
+    // The network check mirrors the platform; offline, the banner countdown is due in Timeleft.
+    double secondsUntilWork() const override;
 
     // Writes the whole progress record, plays effect 0 and shows the saved notice.
     void Save();

@@ -1,5 +1,7 @@
 #include "shell/widgets.h"
 
+#include <algorithm>
+
 #include "platform/core/builtin.h"
 #include "platform/core/platform.h"
 #include "platform/core/scene_object.h"
@@ -39,6 +41,11 @@ void NowNetwork::update() {
     nextTime += interval;
 }
 
+double NowNetwork::secondsUntilWork() const {
+    if (!flagSet(flags::NoNetwork)) return engine::kNoDueWork;
+    return std::max(static_cast<double>(nextTime) - world().timeSinceStart(), 0.0);
+}
+
 void SysInfo::start() {
     std::string model = world().platform().deviceModel();
     if (model.find("Google Pixel 3 XL") != std::string::npos || model.find("Sharp AQUOS R2") != std::string::npos)
@@ -74,6 +81,11 @@ void nowload::start() { loadingImg = engine::ObjRef(world().findByName("NowLoadi
 void nowload::update() {
     time += world().frameDelta();
     if (Del_time < time && loadingImg) loadingImg->setActive(false);
+}
+
+double nowload::secondsUntilWork() const {
+    if (!loadingImg || !loadingImg->activeSelf()) return engine::kNoDueWork;
+    return std::max(static_cast<double>(Del_time - time), 0.0);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 class Daiarogu : public engine::Component {
 public:
     void update() override;
+    // Reads only the back key, which is input.
+    double secondsUntilWork() const override { return engine::kNoDueWork; }
     void PushYes();
     void PushNo();
 
@@ -26,6 +28,7 @@ class NowNetwork : public engine::Component {
 public:
     void start() override;
     void update() override;
+    double secondsUntilWork() const override;
 
     float interval = 1;
 
@@ -67,6 +70,7 @@ class nowload : public engine::Component {
 public:
     void start() override;
     void update() override;
+    double secondsUntilWork() const override;
 
     float Del_time = 0;
 
