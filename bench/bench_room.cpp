@@ -7,6 +7,7 @@
 #include "platform/core/draw_list.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
+#include "platform/core/scene_object.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/services/runtime.h"
 #include "scenes/game_types.h"
@@ -56,6 +57,20 @@ void BM_RoomDrawList(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(list.items.size());
 }
 BENCHMARK(BM_RoomDrawList);
+
+// A tap's hit test at a few points of the room's first view: a control, the view's middle and the
+// inventory bar.
+void BM_RoomHitTest(benchmark::State& state) {
+    RoomGame game;
+    const engine::Vec2 points[] = {{0, 0}, {-400, 600}, {300, -850}};
+    std::size_t objects = 0;
+    game.runtime->world().forEachObject([&](engine::SceneObject&) { ++objects; });
+    for (auto _ : state)
+        for (engine::Vec2 p : points) benchmark::DoNotOptimize(engine::hitTest(game.runtime->world(), p));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 3);
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_RoomHitTest);
 
 // Building the room from its parsed files (as every entry into the room does after the first).
 void BM_LoadRoom(benchmark::State& state) {

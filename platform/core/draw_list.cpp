@@ -20,25 +20,52 @@ bool takesTaps(const SceneObject& o) {
     return false;
 }
 
-template <class Fn>
-void walk(const SceneObject& o, Rect clip, Fn& fn) {
-    if (!o.activeSelf() || o.removing()) return;
-    fn(o, clip);
-    Rect inner = o.clipsChildren() ? clip.intersect(o.canvasRect()) : clip;
-    for (auto& child : o.children()) walk(*child, inner, fn);
+// The rectangle of everything below `o`, on the canvas, with `o` standing at `at`.
+Rect reachOf(const SceneObject& o, Vec2 at) {
+    Rect b = o.subtreeBounds();
+    return Rect{at.x + b.cx, at.y + b.cy, b.w, b.h};
 }
 
+// The active hierarchy in drawing order with each object's canvas rectangle and clip; a subtree
+// that cannot show inside its clip is skipped whole. A marked object hides what is below it.
 template <class Fn>
-void walkWorld(const World& world, Fn fn) {
-    for (auto& root : world.roots()) walk(*root, kCanvasRect, fn);
+void walkShown(const SceneObject& o, Vec2 origin, const Rect& clip, Fn& fn) {
+    if (!o.activeSelf() || o.markedSelf()) return;
+    Vec3 local = o.localPosition();
+    Vec2 at{origin.x + local.x, origin.y + local.y};
+    if (clip.intersect(reachOf(o, at)).empty()) return;
+    Rect rect{at.x, at.y, o.size().x, o.size().y};
+    fn(o, rect, clip);
+    Rect inner = clip;
+    if (o.clipsChildren()) {
+        inner = clip.intersect(rect);
+        if (inner.empty()) return;
+    }
+    for (auto& child : o.children()) walkShown(*child, at, inner, fn);
+}
+
+// The topmost object under `p` that takes taps, searched from the top down: later siblings and
+// children lie over what comes before them.
+const SceneObject* topmostAt(const SceneObject& o, Vec2 origin, const Rect& clip, Vec2 p) {
+    if (!o.activeSelf() || o.markedSelf()) return nullptr;
+    Vec3 local = o.localPosition();
+    Vec2 at{origin.x + local.x, origin.y + local.y};
+    if (!reachOf(o, at).contains(p)) return nullptr;
+    Rect rect{at.x, at.y, o.size().x, o.size().y};
+    Rect inner = o.clipsChildren() ? clip.intersect(rect) : clip;
+    if (!inner.empty() && inner.contains(p)) {
+        const auto& children = o.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (const SceneObject* hit = topmostAt(**it, at, inner, p)) return hit;
+    }
+    return clip.contains(p) && rect.contains(p) && takesTaps(o) ? &o : nullptr;
 }
 
 }  // namespace
 
 void buildDrawList(const World& world, DrawList& out) {
     out.items.clear();
-    walkWorld(world, [&](const SceneObject& o, const Rect& clip) {
-        Rect rect = o.canvasRect();
+    auto add = [&](const SceneObject& o, const Rect& rect, const Rect& clip) {
         if (clip.intersect(rect).empty()) return;
         for (auto& c : o.components()) {
             DrawItem item;
@@ -67,15 +94,16 @@ void buildDrawList(const World& world, DrawList& out) {
             }
             out.items.push_back(std::move(item));
         }
-    });
+    };
+    for (auto& root : world.roots()) walkShown(*root, Vec2{}, kCanvasRect, add);
 }
 
 SceneObject* hitTest(const World& world, Vec2 p) {
-    const SceneObject* top = nullptr;
-    walkWorld(world, [&](const SceneObject& o, const Rect& clip) {
-        if (takesTaps(o) && clip.intersect(o.canvasRect()).contains(p)) top = &o;
-    });
-    return const_cast<SceneObject*>(top);
+    if (!kCanvasRect.contains(p)) return nullptr;
+    const auto& roots = world.roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (const SceneObject* hit = topmostAt(**it, Vec2{}, kCanvasRect, p)) return const_cast<SceneObject*>(hit);
+    return nullptr;
 }
 
 bool visibleOnCanvas(const SceneObject& object) {

@@ -23,6 +23,7 @@ SceneObject::~SceneObject() {
 SceneObject& SceneObject::addChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    boundsChanged();
     world_->hierarchyChanged();
     return *children_.back();
 }
@@ -33,6 +34,7 @@ std::unique_ptr<SceneObject> SceneObject::releaseChild(SceneObject& child) {
     std::unique_ptr<SceneObject> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    boundsChanged();
     world_->hierarchyChanged();
     return out;
 }
@@ -59,6 +61,7 @@ void SceneObject::setActive(bool active) {
 void SceneObject::setLocalPosition(Vec3 position) {
     if (position_ == position) return;
     position_ = position;
+    if (parent_) parent_->boundsChanged();
     world_->markChanged();
 }
 
@@ -72,6 +75,7 @@ void SceneObject::setRotationZ(float degrees) {
 
 void SceneObject::setSize(Vec2 size) {
     size_ = size;
+    boundsChanged();
     world_->markChanged();
 }
 
@@ -87,6 +91,27 @@ Vec2 SceneObject::canvasPosition() const {
 Rect SceneObject::canvasRect() const {
     Vec2 p = canvasPosition();
     return Rect{p.x, p.y, size_.x, size_.y};
+}
+
+void SceneObject::boundsChanged() {
+    // A stale object's parents are stale already.
+    for (SceneObject* o = this; o && !o->boundsStale_; o = o->parent_) o->boundsStale_ = true;
+}
+
+Rect SceneObject::subtreeBounds() const {
+    if (!boundsStale_) return bounds_;
+    float l = -size_.x / 2, r = size_.x / 2, b = -size_.y / 2, t = size_.y / 2;
+    for (auto& c : children_) {
+        Rect cb = c->subtreeBounds();
+        float x = c->position_.x + cb.cx, y = c->position_.y + cb.cy;
+        l = std::min(l, x - cb.w / 2);
+        r = std::max(r, x + cb.w / 2);
+        b = std::min(b, y - cb.h / 2);
+        t = std::max(t, y + cb.h / 2);
+    }
+    bounds_ = Rect{(l + r) / 2, (b + t) / 2, r - l, t - b};
+    boundsStale_ = false;
+    return bounds_;
 }
 
 Component& SceneObject::addComponent(std::unique_ptr<Component> component, const TypeInfo& type) {

@@ -48,6 +48,9 @@ public:
     // Canvas position of the object's centre: local positions added up the hierarchy.
     Vec2 canvasPosition() const;
     Rect canvasRect() const;
+    // The rectangle around the object and everything below it, active or not, centred relative to
+    // the object's own position; kept until something below it moves, resizes or changes shape.
+    Rect subtreeBounds() const;
 
     bool keptAcrossScenes() const { return kept_; }
     void setKeptAcrossScenes() { kept_ = true; }
@@ -70,6 +73,9 @@ public:
 
 private:
     friend class World;
+    // This object's bounds and those of every object above it are to be taken anew.
+    void boundsChanged();
+
     World* world_;
     std::string name_;
     Handle handle_;
@@ -83,6 +89,8 @@ private:
     bool clip_ = false;
     bool kept_ = false;
     bool marked_ = false;
+    mutable bool boundsStale_ = true;
+    mutable Rect bounds_;
     std::string scene_;
 };
 

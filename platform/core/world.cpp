@@ -212,6 +212,8 @@ void World::removeMarked() {
             std::erase_if(objects, [](const std::unique_ptr<SceneObject>& o) { return o->marked_; });
             for (auto& o : objects) {
                 std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->marked_; });
+                if (std::erase_if(o->children_, [](const std::unique_ptr<SceneObject>& c) { return c->marked_; }))
+                    o->boundsChanged();
                 sweep(o->children_);
             }
         };
