@@ -98,7 +98,7 @@ TEST_F(Pruning, TheHitTestFindsWhatEveryObjectWouldSay) {
     g.frame(30);
     expectSameHits("half way through a slide");
 
-    g.object("Far2").setLocalPosition({-2900, 0, 0});
+    g.object("Far2").setLocalPosition({-1000, 0, 0});
     g.object("Button2").setSize({600, 600});
     g.frame(30);
     expectSameHits("after a child moved out and a button grew");
