@@ -7,8 +7,8 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/services/country_data.h"
-#include "scenes/fade_manager.h"
-#include "scenes/scene_controllers.h"
+#include "state/device.h"
+#include "state/fade_manager.h"
 #include "state/flag_manager.h"
 #include "state/save_data.h"
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/game_types.h"
+#include "app/room_layout.h"
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
-#include "platform/services/pref_store.h"
-#include "platform/services/runtime.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_app.h"
-#include "scenes/game_types.h"
-#include "app/room_layout.h"
+#include "platform/services/pref_store.h"
+#include "platform/services/runtime.h"
 #include "state/flag_manager.h"
 
 namespace {

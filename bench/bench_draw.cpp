@@ -13,7 +13,7 @@
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/services/runtime.h"
-#include "scenes/game_types.h"
+#include "app/game_types.h"
 #include "scenes/views.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/services/runtime.h"
-#include "scenes/game_types.h"
+#include "app/game_types.h"
 
 namespace {
 

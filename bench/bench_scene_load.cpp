@@ -14,10 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_types.h"
 #include "platform/core/scene_loader.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/services/runtime.h"
-#include "scenes/game_types.h"
 
 namespace {
 

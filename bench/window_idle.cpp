@@ -21,7 +21,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_app.h"
-#include "scenes/game_types.h"
+#include "app/game_types.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ads/banners.h"
 #include "inventory/item_pages.h"
 #include "platform/core/scene_object.h"
-#include "scenes/fade_manager.h"
+#include "state/fade_manager.h"
 #include "scenes/views.h"
 #include "shell/audio_manager.h"
 #include "state/flag_manager.h"

@@ -1,12 +1,10 @@
 #include "platform/core/registry.h"
-#include "scenes/fade_manager.h"
 #include "scenes/scene_controllers.h"
 
 namespace game {
 
 void registerSceneTypes(engine::Registry& r) {
     using engine::TypeBuilder;
-    TypeBuilder<FadeManager>(r, "FadeManager");
     TypeBuilder<splashMove>(r, "splashMove").op("Go1", &splashMove::Go1);
     TypeBuilder<MovesTitle>(r, "MovesTitle")
         .field("NetworkWindow", &MovesTitle::NetworkWindow)

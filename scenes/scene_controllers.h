@@ -49,12 +49,4 @@ public:
     engine::SoundPlayer* musicPlayer() override;
 };
 
-// Keeps flag 0 (no network) and a notice in step with the network, once per frame; true while a
-// network is reachable.
-bool followNetwork(const engine::ObjRef& notice);
-// Opens the privacy-policy page in Japanese on a Japanese device, else in English.
-void openPrivacyPolicy();
-// Opens the address kept under a setting key.
-void openSetting(const char* key);
-
 }  // namespace game

@@ -10,6 +10,8 @@ class HintText : public engine::Component {
 public:
     void start() override;
     void update() override;
+    // Only mirrors the flags: nothing to do while they stay as they are.
+    double secondsUntilWork() const override { return engine::kNoDueWork; }
     void ShowAnswer();
 
     engine::ObjRef nudge;   // label object of the nudge

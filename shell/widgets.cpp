@@ -1,6 +1,8 @@
 #include "shell/widgets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/builtin.h"
 #include "platform/core/platform.h"
@@ -43,7 +45,9 @@ void NowNetwork::update() {
 
 double NowNetwork::secondsUntilWork() const {
     if (!flagSet(flags::NoNetwork)) return engine::kNoDueWork;
-    return std::max(static_cast<double>(nextTime) - world().timeSinceStart(), 0.0);
+    // The switch comes once the clock, as a float, has passed nextTime.
+    double switchesAt = std::nextafter(nextTime, std::numeric_limits<float>::infinity());
+    return std::max(switchesAt - world().timeSinceStart(), 0.0);
 }
 
 void SysInfo::start() {

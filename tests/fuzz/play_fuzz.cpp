@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/game_types.h"
 #include "app/room_layout.h"
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/script.h"
-#include "scenes/game_types.h"
 #include "state/flag_manager.h"
 #include "tests/fuzz/fuzz_support.h"
 

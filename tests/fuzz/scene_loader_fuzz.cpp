@@ -6,10 +6,10 @@
 #include <memory>
 #include <string_view>
 
+#include "app/game_types.h"
 #include "platform/core/scene_loader.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/services/runtime.h"
-#include "scenes/game_types.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/game_types.h"
+#include "app/game_types.h"
 
 namespace testing_support {
 namespace {

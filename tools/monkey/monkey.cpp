@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_types.h"
 #include "app/room_layout.h"
 #include "platform/core/builtin.h"
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/headless_ads.h"
 #include "platform/headless/script.h"
-#include "scenes/game_types.h"
 #include "room/moves.h"
 #include "state/flag_manager.h"
 #include "tools/monkey/room_invariants.h"

@@ -14,7 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/headless_ads.h"
-#include "scenes/game_types.h"
+#include "app/game_types.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "tests/support/test_game.h"

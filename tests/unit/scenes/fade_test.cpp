@@ -1,7 +1,7 @@
 // The fade service across the scene change it starts, and two fades at once.
 #include <gtest/gtest.h>
 
-#include "scenes/fade_manager.h"
+#include "state/fade_manager.h"
 #include "tests/support/test_game.h"
 
 using testing_support::TestGame;

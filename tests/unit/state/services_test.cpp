@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/pref_store.h"
-#include "scenes/fade_manager.h"
+#include "state/fade_manager.h"
 #include "shell/audio_manager.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"

@@ -1,4 +1,4 @@
-#include "scenes/game_types.h"
+#include "app/game_types.h"
 
 #include "platform/core/builtin.h"
 #include "platform/core/registry.h"

@@ -1,4 +1,4 @@
-#include "scenes/fade_manager.h"
+#include "state/fade_manager.h"
 
 namespace game {
 namespace {
