@@ -80,7 +80,7 @@ void AdmobFooter::FooterDestroy() {
 
 void AdmobOP::created() {
     consentGiven() ? GdRequestInterstitial() : RequestInterstitial();
-    callLater("admobads", kOpeningDelay);
+    callLater(&AdmobOP::admobads, kOpeningDelay);
 }
 
 void AdmobOP::RequestInterstitial() { request(false); }
@@ -109,7 +109,7 @@ void AdmobBG::paused(bool toBackground) {
     engine::AdService* ads = adService();
     if (ads && ads->fullScreenLoaded(interstitial) && !flagSet(flags::VideoAdShowing)) {
         if (Load1) Load1->setActive(true);
-        callLater("insute", kReturnDelay);
+        callLater(&AdmobBG::insute, kReturnDelay);
         return;
     }
     // The request below drops the current ad, even one still on screen, without its closed event:

@@ -24,7 +24,7 @@ void loadLevel(const char* scene, float interval) {
 
 void splashMove::start() {
     readConsentRecord();
-    callLater("Go1", 2);
+    callLater(&splashMove::Go1, 2);
 }
 
 void splashMove::Go1() {

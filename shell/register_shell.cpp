@@ -9,13 +9,13 @@ namespace game {
 void registerShellTypes(engine::Registry& r) {
     using engine::TypeBuilder;
     TypeBuilder<AudioManager>(r, "AudioManager")
-        .field("effectPlayer", &AudioManager::effectPlayer)
+        .field("effectPlayer", &AudioManager::effectPlayer).required()
         .field("clip", &AudioManager::clip)
         .field("se", &AudioManager::se)
         .op("PlaySE", &AudioManager::PlaySE);
     TypeBuilder<BgmManager>(r, "BgmManager")
         .field("BgmWindow", &BgmManager::BgmWindow)
-        .field("player", &BgmManager::player)
+        .field("player", &BgmManager::player).required()
         .field("slider3", &BgmManager::slider3)
         .op("BgmPlay", &BgmManager::BgmPlay)
         .op("BgmStop", &BgmManager::BgmStop)

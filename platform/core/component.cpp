@@ -17,6 +17,10 @@ void Component::callLater(std::string_view operation, float delaySeconds) {
     world().callLater(*this, operation, delaySeconds);
 }
 
+void Component::callLater(std::function<void(Component&)> call, float delaySeconds) {
+    world().callLater(*this, std::move(call), delaySeconds);
+}
+
 void Component::destroySelf() { world().destroy(*this); }
 
 }  // namespace engine

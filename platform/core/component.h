@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <limits>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -50,8 +52,15 @@ public:
     // Live, not marked, and on an object that is active in the hierarchy.
     bool isActiveAndLive() const;
 
-    // Platform operations on this component, as the game's rules name them.
+    // Platform operations on this component, as the game's rules name them. A delayed call by name
+    // is resolved when it is asked for; one by member needs no name at all.
     void callLater(std::string_view operation, float delaySeconds);
+    template <class T>
+    void callLater(void (T::*operation)(), float delaySeconds) {
+        static_assert(std::is_base_of_v<Component, T>);
+        callLater([operation](Component& c) { (static_cast<T&>(c).*operation)(); }, delaySeconds);
+    }
+    void callLater(std::function<void(Component&)> call, float delaySeconds);
     void destroySelf();
 
 private:

@@ -54,6 +54,8 @@ struct OperationInfo {
 
 struct FieldInfo {
     std::string name;
+    // A component cannot work without it: a scene that leaves it out is refused.
+    bool required = false;
     std::function<void(Component&, const nlohmann::json&, FieldContext&)> load;
     // For reference fields: the object referred to (entry `index` of a list), or null.
     std::function<SceneObject*(Component&, std::optional<std::size_t> index)> objectAt;
@@ -218,6 +220,12 @@ public:
     template <class V>
     TypeBuilder& field(std::string name, V T::*member) {
         return fieldAt(std::move(name), [member](T& c) -> V& { return c.*member; });
+    }
+    // The field just added must be given by every scene that uses the type.
+    TypeBuilder& required() {
+        if (info_.fields.empty()) throw std::logic_error(info_.name + ": required() before any field");
+        info_.fields.back().required = true;
+        return *this;
     }
 
     TypeBuilder& op(std::string name, void (T::*fn)()) { return add(std::move(name), true, fn); }

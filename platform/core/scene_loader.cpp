@@ -200,6 +200,10 @@ public:
                     throw SceneError(*p.file, p.object->name(), key, type.name + "." + key + ": " + e.what());
                 }
             }
+            for (const FieldInfo& field : type.fields)
+                if (field.required && !cj.contains(field.name))
+                    throw SceneError(*p.file, p.object->name(), field.name,
+                                     type.name + " cannot work without its field \"" + field.name + "\"");
         }
     }
 

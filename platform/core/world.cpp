@@ -164,7 +164,7 @@ void World::runTimers() {
     if (!due.empty()) activity_ = true;
     // A component marked for removal in this frame still gets this frame's calls.
     for (Timer& t : due)
-        if (Component* c = t.component.get()) t.operation->call(*c, 0);
+        if (Component* c = t.component.get()) t.call(*c);
 
     auto laterSplit = std::stable_partition(laterRemovals_.begin(), laterRemovals_.end(),
                                             [&](const LaterRemoval& r) { return r.due > now; });
@@ -291,7 +291,11 @@ void World::callLater(Component& component, std::string_view operation, float de
         platform_.logError("callLater: " + component.type().name + " has no operation " + std::string(operation));
         return;
     }
-    timers_.push_back(Timer{time_ + delaySeconds, seq_++, Ref<Component>(&component), op});
+    callLater(component, [op](Component& c) { op->call(c, 0); }, delaySeconds);
+}
+
+void World::callLater(Component& component, std::function<void(Component&)> call, float delaySeconds) {
+    timers_.push_back(Timer{time_ + delaySeconds, seq_++, Ref<Component>(&component), std::move(call)});
 }
 
 void World::startFrameTask(Component& owner, FrameTask task) {

@@ -100,6 +100,7 @@ public:
     void destroy(SceneObject& object);
     void destroyLater(SceneObject& object, float delaySeconds);
     void callLater(Component& component, std::string_view operation, float delaySeconds);
+    void callLater(Component& component, std::function<void(Component&)> call, float delaySeconds);
     void startFrameTask(Component& owner, FrameTask task);
     // Eases the local x to `x` over `seconds` and lands exactly on it; 0 places at once. A new slide
     // of the same object replaces the running one.
@@ -137,7 +138,7 @@ private:
         double due;
         std::uint64_t seq;
         Ref<Component> component;
-        const OperationInfo* operation;
+        std::function<void(Component&)> call;
     };
     struct LaterRemoval {
         double due;
