@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
-program="${WINDOW_IDLE:-$build/bench/window_idle}"
+program="$build/bench/window_idle"
 [ -x "$program" ] || { echo "no $program: build with the benchmarks first" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
 
