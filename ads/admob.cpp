@@ -2,6 +2,7 @@
 
 #include "ads/banners.h"
 #include "platform/core/platform.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/services/settings.h"
@@ -157,6 +158,44 @@ void AdMovie::MoviePlay() {
         setFlag(flags::VideoAdShowing);
         ads->video2Show();
     }
+}
+
+void AdmobHeader::bind(engine::TypeBuilder<AdmobHeader>& t) {
+    t.field("Android_Banner", &AdmobHeader::Android_Banner)
+        .field("ios_Banner", &AdmobHeader::ios_Banner)
+        .op("RequestBanner1", &AdmobHeader::RequestBanner1)
+        .op("GdRequestBanner1", &AdmobHeader::GdRequestBanner1)
+        .op("HeaderShow", &AdmobHeader::HeaderShow)
+        .op("HeaderHide", &AdmobHeader::HeaderHide)
+        .op("HeaderDestroy", &AdmobHeader::HeaderDestroy);
+}
+
+void AdmobFooter::bind(engine::TypeBuilder<AdmobFooter>& t) {
+    t.field("Android_Banner", &AdmobFooter::Android_Banner)
+        .field("ios_Banner", &AdmobFooter::ios_Banner)
+        .op("RequestBanner2", &AdmobFooter::RequestBanner2)
+        .op("GdRequestBanner2", &AdmobFooter::GdRequestBanner2)
+        .op("FooterShow", &AdmobFooter::FooterShow)
+        .op("FooterHide", &AdmobFooter::FooterHide)
+        .op("FooterDestroy", &AdmobFooter::FooterDestroy);
+}
+
+void AdmobOP::bind(engine::TypeBuilder<AdmobOP>& t) {
+    t.field("nowload", &AdmobOP::nowload)
+        .op("RequestInterstitial", &AdmobOP::RequestInterstitial)
+        .op("GdRequestInterstitial", &AdmobOP::GdRequestInterstitial)
+        .privateOp("admobads", &AdmobOP::admobads);
+}
+
+void AdmobBG::bind(engine::TypeBuilder<AdmobBG>& t) {
+    t.field("Load1", &AdmobBG::Load1)
+        .op("RequestInterstitial2", &AdmobBG::RequestInterstitial2)
+        .op("GdRequestInterstitial2", &AdmobBG::GdRequestInterstitial2)
+        .privateOp("insute", &AdmobBG::insute);
+}
+
+void AdMovie::bind(engine::TypeBuilder<AdMovie>& t) {
+    t.op("MoviePlay", &AdMovie::MoviePlay);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ namespace game {
 // new banner, leaving the previous one as it was.
 class AdmobHeader : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<AdmobHeader>& t);
     void start() override;
     void RequestBanner1();
     void GdRequestBanner1();
@@ -29,6 +30,7 @@ public:
 // The bottom banner, laid out as the top one.
 class AdmobFooter : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<AdmobFooter>& t);
     void start() override;
     void RequestBanner2();
     void GdRequestBanner2();
@@ -44,6 +46,7 @@ public:
 // The full-screen ad 8 seconds after the component is created: one attempt per creation.
 class AdmobOP : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<AdmobOP>& t);
     void created() override;
     void RequestInterstitial();
     void GdRequestInterstitial();
@@ -61,6 +64,7 @@ private:
 // The full-screen ad on the return from the background, unless a video ad took the app there.
 class AdmobBG : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<AdmobBG>& t);
     void created() override;
     void paused(bool toBackground) override;
     void RequestInterstitial2();
@@ -80,6 +84,7 @@ private:
 // A video ad on the player's request: maio first (never after consent), else the second network.
 class AdMovie : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<AdMovie>& t);
     void start() override;
     void MoviePlay();
 

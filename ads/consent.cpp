@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/platform.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/services/country_data.h"
@@ -97,5 +98,26 @@ void gdprSystem::AppNo() {
 void gdprSystem::PrivacyPolicyPUSH() { openPrivacyPolicy(); }
 
 void gdprSystem::Save() { writeConsentRecord(); }
+
+void Example::bind(engine::TypeBuilder<Example>& t) {
+    t.field("Flag", &Example::Flag)
+        .field("CountryName", &Example::CountryName)
+        .field("CountryList", &Example::CountryList)
+        .op("OnCountriesListChange", &Example::OnCountriesListChange);
+}
+
+void gdprSystem::bind(engine::TypeBuilder<gdprSystem>& t) {
+    t.field("KUNI", &gdprSystem::KUNI)
+        .field("TANK", &gdprSystem::TANK)
+        .field("APPEND", &gdprSystem::APPEND)
+        .field("GDAD", &gdprSystem::GDAD)
+        .op("Selectbutton", &gdprSystem::Selectbutton)
+        .op("YesButton", &gdprSystem::YesButton)
+        .op("NoButton", &gdprSystem::NoButton)
+        .op("AppYes", &gdprSystem::AppYes)
+        .op("AppNo", &gdprSystem::AppNo)
+        .op("PrivacyPolicyPUSH", &gdprSystem::PrivacyPolicyPUSH)
+        .op("Save", &gdprSystem::Save);
+}
 
 }  // namespace game

@@ -16,6 +16,7 @@ namespace game {
 // country's flag and its name with its code.
 class Example : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Example>& t);
     void start() override;
     void OnCountriesListChange(int flagIndex);
 
@@ -26,6 +27,7 @@ public:
 
 class gdprSystem : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<gdprSystem>& t);
     void Selectbutton();
     void YesButton();
     void NoButton();

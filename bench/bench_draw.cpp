@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_types.h"
 #include "platform/core/registry.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/services/runtime.h"
-#include "app/game_types.h"
 #include "scenes/views.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/game_types.h"
 #include "platform/core/draw_list.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scene_object.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/services/runtime.h"
-#include "app/game_types.h"
 
 namespace {
 

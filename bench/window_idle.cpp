@@ -19,9 +19,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/game_types.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_app.h"
-#include "app/game_types.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "inventory/item_waku.h"
 
 #include "inventory/item_pages.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "shell/audio_manager.h"
 #include "state/flag_manager.h"
@@ -57,6 +58,20 @@ void ItemWaku::hideAllFrames() {
 
 void ItemWaku::clearAllSelections() {
     for (const InventorySlot& s : kSlots) clearFlag(s.selected);
+}
+
+void ItemWaku::bind(engine::TypeBuilder<ItemWaku>& t) {
+    for (int n = 1; n <= 10; ++n)
+        t.fieldAt("Waku" + std::to_string(n), [n](ItemWaku& c) -> engine::ObjRef& { return c.Waku[n - 1]; });
+    t.field("PanelItems", &ItemWaku::PanelItems);
+    for (const InventorySlot& s : kSlots) {
+        int n = s.item;
+        std::string name = std::string("ITEM") + (n < 10 ? "0" : "") + std::to_string(n) + "waku";
+        t.opFn(name, [n](ItemWaku& c) { c.tapSlot(n); });
+        t.opFn(name + "ON", [n](ItemWaku& c) { c.select(n); }, false);
+        t.opFn(name + "OFF", [n](ItemWaku& c) { c.deselect(n); }, false);
+    }
+    t.op("ITEM_CLOSE", &ItemWaku::ITEM_CLOSE);
 }
 
 }  // namespace game

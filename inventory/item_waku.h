@@ -44,6 +44,7 @@ static_assert(slotsFollowItemFlags());
 
 class ItemWaku : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ItemWaku>& t);
     void start() override;
     // ITEM<nn>waku: the tap on slot n.
     void tapSlot(int item);

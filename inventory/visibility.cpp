@@ -1,5 +1,6 @@
 #include "inventory/visibility.h"
 
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "state/flag_manager.h"
 
@@ -39,6 +40,27 @@ void ImageDel::apply(std::size_t rule) {
     if (!flagSet(r.flag)) return;
     for (int n : r.kesi)
         if (n != 0) hide(Kesi[static_cast<std::size_t>(n - 1)]);
+}
+
+void IconShowDel::bind(engine::TypeBuilder<IconShowDel>& t) {
+    for (int n = 1; n <= 10; ++n)
+        t.fieldAt("Item" + std::to_string(n), [n](IconShowDel& c) -> engine::ObjRef& { return c.Item[n - 1]; });
+    for (int n = 1; n <= 10; ++n)
+        t.opFn("Icon" + std::to_string(n) + "SD", [n](IconShowDel& c) { c.showIcon(n); }, false);
+}
+
+void ItemIcon::bind(engine::TypeBuilder<ItemIcon>& t) {
+    for (std::size_t i = 0; i < kPagePictureRules.size(); ++i)
+        t.fieldAt(std::string(kPagePictureRules[i].field), [i](ItemIcon& c) -> engine::ObjRef& { return c.Icon[i]; });
+    for (std::size_t i = 0; i < kPagePictureRules.size(); ++i)
+        t.opFn(std::string(kPagePictureRules[i].op), [i](ItemIcon& c) { c.apply(i); });
+}
+
+void ImageDel::bind(engine::TypeBuilder<ImageDel>& t) {
+    for (int n = 1; n <= 10; ++n)
+        t.fieldAt("Kesi" + std::to_string(n), [n](ImageDel& c) -> engine::ObjRef& { return c.Kesi[n - 1]; });
+    for (std::size_t i = 0; i < kRoomPictureRules.size(); ++i)
+        t.opFn(std::string(kRoomPictureRules[i].op), [i](ImageDel& c) { c.apply(i); });
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ namespace game {
 // Icon n shows while item n is held and not used up.
 class IconShowDel : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<IconShowDel>& t);
     void update() override;
     // Only mirrors the flags: nothing to do while they stay as they are.
     double secondsUntilWork() const override { return engine::kNoDueWork; }
@@ -43,6 +44,7 @@ inline constexpr std::array<PagePictureRule, 8> kPagePictureRules{{
 
 class ItemIcon : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ItemIcon>& t);
     void update() override;
     // Only mirrors the flags: nothing to do while they stay as they are.
     double secondsUntilWork() const override { return engine::kNoDueWork; }
@@ -69,6 +71,7 @@ inline constexpr std::array<RoomPictureRule, 7> kRoomPictureRules{{
 
 class ImageDel : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<ImageDel>& t);
     void update() override;
     // Only mirrors the flags: nothing to do while they stay as they are.
     double secondsUntilWork() const override { return engine::kNoDueWork; }

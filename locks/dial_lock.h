@@ -6,12 +6,14 @@
 // The dials keep their values after an answer and start again at their first values whenever the
 // scene loads. A dial's value is also the index of the picture it shows in `boxPicture`.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/core/assets.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
+#include "scenes/views.h"
 #include "state/flags.h"
 
 namespace game {
@@ -110,6 +112,18 @@ static_assert(validLock(kBox1) && validLock(kBox2) && validLock(kBox3) && validL
 
 class DialLock : public engine::Component {
 public:
+    // Every lock binds the same way; the fields live in this base, so they are reached through the
+    // derived type.
+    template <class Lock>
+    static void bind(engine::TypeBuilder<Lock>& t) {
+        t.fieldAt("PanelRooms", [](Lock& c) -> engine::ObjRef& { return c.PanelRooms; });
+        t.fieldAt("boxButton", [](Lock& c) -> std::vector<engine::ObjRef>& { return c.boxButton; });
+        t.fieldAt("boxPicture", [](Lock& c) -> std::vector<engine::PictureId>& { return c.boxPicture; });
+        for (int i = 1; i <= Lock::kDesign.dials; ++i)
+            t.opFn("PushBotton" + std::to_string(i), [i](Lock& c) { c.PushBotton(i); });
+        t.op("AnswerButton", &Lock::AnswerButton);
+        t.privateOp(stageOperation(Lock::kDesign.view), &Lock::showSuccessView);
+    }
     void start() override;
     // PushBotton<i>: dial i, counted from 1.
     void PushBotton(int dial);

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 
 namespace game {
 
 class Clue : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Clue>& t) { t.field("lock", &Clue::lock); }
     std::string lock;  // the lock component whose code this object shows
 };
 

@@ -5,11 +5,13 @@
 // the flag.
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/registry.h"
 #include "state/flags.h"
 
 namespace game {
@@ -62,6 +64,19 @@ public:
 
 protected:
     explicit PictureSequence(const SequenceDesign& design) : bed(static_cast<std::size_t>(design.beds)), design_(design) {}
+    // Both sequences bind the same way, each with its own final view operation.
+    template <class Sequence>
+    static void bindSequence(engine::TypeBuilder<Sequence>& t, const char* stage, void (Sequence::*showFinal)()) {
+        t.fieldAt("PanelRooms", [](Sequence& c) -> engine::ObjRef& { return c.PanelRooms; });
+        const SequenceDesign& design = Sequence::kDesign;
+        for (int n = 1; n <= design.beds; ++n)
+            t.fieldAt("bed" + std::to_string(n),
+                      [n](Sequence& c) -> engine::ObjRef& { return c.bed[static_cast<std::size_t>(n - 1)]; });
+        t.op("Anime1", &Sequence::Anime1);
+        for (std::size_t i = 0; i < design.steps.size(); ++i)
+            t.opFn(std::string(design.steps[i].op), [i](Sequence& c) { c.runStep(i); }, false);
+        t.op(stage, showFinal);
+    }
     void showFinalView();
 
 private:
@@ -72,6 +87,7 @@ class KolAnime1 final : public PictureSequence {
 public:
     static constexpr const SequenceDesign& kDesign = kSequenceOne;
     KolAnime1() : PictureSequence(kDesign) {}
+    static void bind(engine::TypeBuilder<KolAnime1>& t) { bindSequence(t, "STAGE065", &KolAnime1::STAGE065); }
     void STAGE065() { showFinalView(); }
 };
 
@@ -79,6 +95,7 @@ class KolAnime2 final : public PictureSequence {
 public:
     static constexpr const SequenceDesign& kDesign = kSequenceTwo;
     KolAnime2() : PictureSequence(kDesign) {}
+    static void bind(engine::TypeBuilder<KolAnime2>& t) { bindSequence(t, "STAGE074", &KolAnime2::STAGE074); }
     void STAGE074() { showFinalView(); }
 };
 

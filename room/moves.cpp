@@ -2,10 +2,14 @@
 
 #include "ads/banners.h"
 #include "inventory/item_pages.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
-#include "state/fade_manager.h"
+#include "room/movement_rules.h"
+#include "room/pickup_rules.h"
+#include "room/use_rules.h"
 #include "scenes/views.h"
 #include "shell/audio_manager.h"
+#include "state/fade_manager.h"
 #include "state/flag_manager.h"
 #include "state/save_data.h"
 
@@ -28,6 +32,11 @@ public:
 private:
     Moves& moves_;
 };
+
+template <std::size_t N>
+void addRules(engine::TypeBuilder<Moves>& moves, const std::array<rules::Rule, N>& table) {
+    for (const rules::Rule& rule : table) moves.opFn(std::string(rule.op), [&rule](Moves& m) { m.runRule(rule); });
+}
 
 }  // namespace
 
@@ -53,5 +62,19 @@ void Moves::endGame(const char* scene) {
 }
 
 void Moves::Save() { writeProgressRecord(); }
+
+void Moves::bind(engine::TypeBuilder<Moves>& t) {
+    t.field("PanelRooms", &Moves::PanelRooms).field("PanelItems", &Moves::PanelItems);
+    for (int n = 1; n <= 10; ++n)
+        t.fieldAt("Waku" + std::to_string(n), [n](Moves& m) -> engine::ObjRef& { return m.Waku[n - 1]; });
+    for (int view = 1; view <= kViewCount; ++view) t.opFn(stageOperation(view), [view](Moves& m) { m.showView(view); });
+    addRules(t, rules::kMovementRules);
+    addRules(t, rules::kPickupRules);
+    addRules(t, rules::kUseRules);
+    for (const ItemPage& page : kItemPages) t.opFn(pageOperationName(page), [k = page.k](Moves& m) { m.showPage(k); });
+    t.op("GameEnding1", &Moves::GameEnding1);
+    t.op("GameEnding2", &Moves::GameEnding2);
+    t.op("Save", &Moves::Save);
+}
 
 }  // namespace game

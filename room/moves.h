@@ -12,6 +12,7 @@ namespace game {
 // endings and the room's save.
 class Moves : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Moves>& t);
     void showView(int view);
     void showPage(int k);
     void runRule(const rules::Rule& rule);

@@ -3,6 +3,7 @@
 #include "ads/banners.h"
 #include "platform/core/builtin.h"
 #include "platform/core/platform.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/services/settings.h"
@@ -84,5 +85,26 @@ void EndSystem::start() {
 }
 
 engine::SoundPlayer* EndSystem::musicPlayer() { return object().get<engine::SoundPlayer>(); }
+
+void splashMove::bind(engine::TypeBuilder<splashMove>& t) {
+    t.op("Go1", &splashMove::Go1);
+}
+
+void MovesTitle::bind(engine::TypeBuilder<MovesTitle>& t) {
+    t.field("NetworkWindow", &MovesTitle::NetworkWindow)
+        .field("NowLoding1", &MovesTitle::NowLoding1)
+        .op("NewScene", &MovesTitle::NewScene)
+        .op("StartScene", &MovesTitle::StartScene)
+        .op("LoadScene", &MovesTitle::LoadScene)
+        .op("PrivacyPolicyPUSH", &MovesTitle::PrivacyPolicyPUSH);
+}
+
+void MoveEnd::bind(engine::TypeBuilder<MoveEnd>& t) {
+    t.field("Cover1", &MoveEnd::Cover1)
+        .op("OnFollow", &MoveEnd::OnFollow)
+        .op("OnReview", &MoveEnd::OnReview)
+        .op("AppGame", &MoveEnd::AppGame)
+        .op("OnTitle", &MoveEnd::OnTitle);
+}
 
 }  // namespace game

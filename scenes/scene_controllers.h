@@ -9,12 +9,14 @@ namespace game {
 // or, once a country has been confirmed, to the title.
 class splashMove : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<splashMove>& t);
     void start() override;
     void Go1();
 };
 
 class MovesTitle : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<MovesTitle>& t);
     void start() override;
     void update() override;
     // The network check only mirrors the platform's answer.
@@ -33,6 +35,7 @@ private:
 
 class MoveEnd : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<MoveEnd>& t);
     void start() override;
     void OnFollow();
     void OnReview();

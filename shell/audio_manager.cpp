@@ -1,4 +1,5 @@
 #include "shell/audio_manager.h"
+#include "platform/core/registry.h"
 
 #include <string>
 
@@ -62,5 +63,36 @@ void SEmizu::BgmStop() {
 void Se_go::Sego() { playSE(noSE); }
 
 void Se_go2::Sego2() { playSE(noSE); }
+
+void AudioManager::bind(engine::TypeBuilder<AudioManager>& t) {
+    t.field("effectPlayer", &AudioManager::effectPlayer).required()
+        .field("clip", &AudioManager::clip)
+        .field("se", &AudioManager::se)
+        .op("PlaySE", &AudioManager::PlaySE);
+}
+
+void BgmManager::bind(engine::TypeBuilder<BgmManager>& t) {
+    t.field("BgmWindow", &BgmManager::BgmWindow)
+        .field("player", &BgmManager::player).required()
+        .field("slider3", &BgmManager::slider3)
+        .op("BgmPlay", &BgmManager::BgmPlay)
+        .op("BgmStop", &BgmManager::BgmStop)
+        .op("SetVolume", &BgmManager::SetVolume)
+        .op("click_slider", &BgmManager::click_slider)
+        .op("OpenBgmWindow", &BgmManager::OpenBgmWindow)
+        .op("CloseBgmWindow", &BgmManager::CloseBgmWindow);
+}
+
+void SEmizu::bind(engine::TypeBuilder<SEmizu>& t) {
+    t.field("Taki_BGM", &SEmizu::Taki_BGM).op("BgmPlay", &SEmizu::BgmPlay).op("BgmStop", &SEmizu::BgmStop);
+}
+
+void Se_go::bind(engine::TypeBuilder<Se_go>& t) {
+    t.field("noSE", &Se_go::noSE).op("Sego", &Se_go::Sego);
+}
+
+void Se_go2::bind(engine::TypeBuilder<Se_go2>& t) {
+    t.field("noSE", &Se_go2::noSE).op("Sego2", &Se_go2::Sego2);
+}
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 // Numbered sound effects: effect N is clip N, played once on the effect player over whatever sounds.
 class AudioManager : public SceneSingleton<AudioManager> {
 public:
+    static void bind(engine::TypeBuilder<AudioManager>& t);
     void created() override;
     void PlaySE(int soundNumber);
 
@@ -24,6 +25,7 @@ void playSE(int soundNumber);
 // Background music of a scene, with its volume window.
 class BgmManager : public SceneSingleton<BgmManager> {
 public:
+    static void bind(engine::TypeBuilder<BgmManager>& t);
     void start() override;
     engine::SoundPlayer* musicPlayer() override { return player.get(); }
     void BgmPlay();
@@ -41,6 +43,7 @@ public:
 // A second music player with its own clip (the water).
 class SEmizu : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<SEmizu>& t);
     engine::SoundPlayer* musicPlayer() override { return Taki_BGM.get(); }
     void BgmPlay();
     void BgmStop();
@@ -51,12 +54,14 @@ public:
 // Effects whose number the scene chooses.
 class Se_go : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Se_go>& t);
     void Sego();
     int noSE = 0;
 };
 
 class Se_go2 : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Se_go2>& t);
     void Sego2();
     int noSE = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/builtin.h"
 #include "platform/core/platform.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "shell/audio_manager.h"
@@ -59,6 +60,13 @@ void HintText::ShowAnswer() {
     playSE(kInterfaceSound);
     if (answer) answer->setActive(true);
     if (more) more->setActive(false);
+}
+
+void HintText::bind(engine::TypeBuilder<HintText>& t) {
+    t.field("nudge", &HintText::nudge)
+        .field("answer", &HintText::answer)
+        .field("more", &HintText::more)
+        .op("ShowAnswer", &HintText::ShowAnswer);
 }
 
 }  // namespace game

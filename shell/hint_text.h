@@ -8,6 +8,7 @@ namespace game {
 
 class HintText : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<HintText>& t);
     void start() override;
     void update() override;
     // Only mirrors the flags: nothing to do while they stay as they are.

@@ -4,6 +4,7 @@
 
 #include "ads/banners.h"
 #include "platform/core/platform.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "shell/audio_manager.h"
@@ -78,5 +79,24 @@ void MovesWindow::FollowFacebook() { openSetting("facebook"); }
 void MovesWindow::FollowYouTube() { openSetting("youtube"); }
 void MovesWindow::GamesApp() { openSetting("store_maker"); }
 void MovesWindow::HintYoutube() { openSetting("hint_video"); }
+
+void MovesWindow::bind(engine::TypeBuilder<MovesWindow>& t) {
+    t.field("storywindow", &MovesWindow::storywindow)
+        .field("seikou", &MovesWindow::seikou)
+        .field("Howto", &MovesWindow::Howto)
+        .field("Mneuwindow", &MovesWindow::Mneuwindow)
+        .field("NetworkWindow", &MovesWindow::NetworkWindow)
+        .field("SNSwindow", &MovesWindow::SNSwindow)
+        .field("HINTwindow", &MovesWindow::HINTwindow);
+    for (const MovesWindow::WindowMove& move : MovesWindow::kWindowMoves)
+        t.opFn(move.operation, [&move](MovesWindow& c) { c.moveWindow(move); });
+    t.op("Save", &MovesWindow::Save)
+        .op("OnBBSgoto", &MovesWindow::OnBBSgoto)
+        .op("FollowTwitter", &MovesWindow::FollowTwitter)
+        .op("FollowFacebook", &MovesWindow::FollowFacebook)
+        .op("FollowYouTube", &MovesWindow::FollowYouTube)
+        .op("GamesApp", &MovesWindow::GamesApp)
+        .op("HintYoutube", &MovesWindow::HintYoutube);
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@ namespace game {
 
 class MovesWindow : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<MovesWindow>& t);
     void start() override;
     void update() override;
     // The network check mirrors the platform; offline, the banner countdown is due in Timeleft.

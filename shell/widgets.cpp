@@ -6,6 +6,7 @@
 
 #include "platform/core/builtin.h"
 #include "platform/core/platform.h"
+#include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "shell/audio_manager.h"
@@ -90,6 +91,25 @@ void nowload::update() {
 double nowload::secondsUntilWork() const {
     if (!loadingImg || !loadingImg->activeSelf()) return engine::kNoDueWork;
     return std::max(static_cast<double>(Del_time - time), 0.0);
+}
+
+void Daiarogu::bind(engine::TypeBuilder<Daiarogu>& t) {
+    t.field("end1", &Daiarogu::end1).op("PushYes", &Daiarogu::PushYes).op("PushNo", &Daiarogu::PushNo);
+}
+
+void NowNetwork::bind(engine::TypeBuilder<NowNetwork>& t) {
+    t.field("interval", &NowNetwork::interval);
+}
+
+void TextLocalizer::bind(engine::TypeBuilder<TextLocalizer>& t) {
+    t.field("JapaneseText", &TextLocalizer::JapaneseText)
+        .field("JapaneseFontSize", &TextLocalizer::JapaneseFontSize)
+        .field("koreanText", &TextLocalizer::koreanText)
+        .field("koreanFontSize", &TextLocalizer::koreanFontSize);
+}
+
+void nowload::bind(engine::TypeBuilder<nowload>& t) {
+    t.field("Del_time", &nowload::Del_time);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 // The back key (Escape) on Android puts the quit dialog in view, without sound.
 class Daiarogu : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<Daiarogu>& t);
     void update() override;
     // Reads only the back key, which is input.
     double secondsUntilWork() const override { return engine::kNoDueWork; }
@@ -26,6 +27,7 @@ public:
 // was: after a long pause the picture switches every frame until it has caught up.
 class NowNetwork : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<NowNetwork>& t);
     void start() override;
     void update() override;
     double secondsUntilWork() const override;
@@ -46,6 +48,7 @@ public:
 // label's own size.
 class TextLocalizer : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<TextLocalizer>& t);
     void start() override;
 
     std::string JapaneseText;
@@ -68,6 +71,7 @@ private:
 // Hides the object named "NowLoading" once `Del_time` seconds have passed since it started.
 class nowload : public engine::Component {
 public:
+    static void bind(engine::TypeBuilder<nowload>& t);
     void start() override;
     void update() override;
     double secondsUntilWork() const override;

@@ -1,4 +1,5 @@
 #include "state/flag_manager.h"
+#include "platform/core/registry.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,14 @@ bool flagSet(int number) {
 
 void setFlag(int number, bool value) {
     if (FlagManager* m = FlagManager::Instance()) m->flags.at(static_cast<std::size_t>(number)) = value;
+}
+
+void FlagManager::bind(engine::TypeBuilder<FlagManager>& t) {
+    t.op("ResetFlags", &FlagManager::ResetFlags);
+}
+
+void GdManager::bind(engine::TypeBuilder<GdManager>& t) {
+    t.op("ResetFlags", &GdManager::ResetFlags);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 // The 256 progress flags, shared by the whole game; flag N is element N.
 class FlagManager : public SceneSingleton<FlagManager> {
 public:
+    static void bind(engine::TypeBuilder<FlagManager>& t);
     static constexpr std::size_t kCount = 256;
     void created() override;
     void ResetFlags();
@@ -18,6 +19,7 @@ public:
 // The 2 consent flags: 0 a country has been confirmed, 1 a player from a listed country agreed.
 class GdManager : public SceneSingleton<GdManager> {
 public:
+    static void bind(engine::TypeBuilder<GdManager>& t);
     static constexpr std::size_t kCount = 2;
     void created() override;
     void ResetFlags();

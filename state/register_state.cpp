@@ -4,10 +4,11 @@
 
 namespace game {
 
+// The types of this folder; each binds its fields and operations beside its class.
 void registerStateTypes(engine::Registry& r) {
-    engine::TypeBuilder<FlagManager>(r, "FlagManager").op("ResetFlags", &FlagManager::ResetFlags);
-    engine::TypeBuilder<GdManager>(r, "GdManager").op("ResetFlags", &GdManager::ResetFlags);
-    engine::TypeBuilder<FadeManager>(r, "FadeManager");
+    engine::bindType<FlagManager>(r, "FlagManager");
+    engine::bindType<GdManager>(r, "GdManager");
+    engine::bindType<FadeManager>(r, "FadeManager");
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ class SoundPlayer;
 class OverlayPainter;
 struct TypeInfo;
 
+template <class T>
+class TypeBuilder;
+
 // Seconds until the next due work when nothing else happens: none pending at all.
 inline constexpr double kNoDueWork = std::numeric_limits<double>::infinity();
 

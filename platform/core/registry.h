@@ -285,4 +285,12 @@ private:
     TypeInfo info_;
 };
 
+// Registers T under `name`: the type's own static bind function, beside its class, adds its fields
+// and operations; a type without one has none.
+template <class T>
+void bindType(Registry& registry, std::string name) {
+    TypeBuilder<T> builder(registry, std::move(name));
+    if constexpr (requires { T::bind(builder); }) T::bind(builder);
+}
+
 }  // namespace engine

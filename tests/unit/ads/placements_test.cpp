@@ -11,10 +11,10 @@
 
 #include "ads/admob.h"
 #include "ads/banners.h"
+#include "app/game_types.h"
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/headless_ads.h"
-#include "app/game_types.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "tests/support/test_game.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/pref_store.h"
-#include "state/fade_manager.h"
 #include "shell/audio_manager.h"
+#include "state/fade_manager.h"
 #include "state/flag_manager.h"
 #include "state/flags.h"
 #include "state/save_data.h"
