@@ -1,6 +1,7 @@
 #include "inventory/item_pages.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace game {
 
@@ -8,12 +9,19 @@ std::string pageOperationName(const ItemPage& page) {
     return "ITEM" + std::to_string(page.item) + "_" + std::to_string(page.page);
 }
 
-void showItemPage(const engine::ObjRef& panelItems, int k) {
-    if (panelItems) panelItems->setLocalPosition(engine::Vec3{pagePanelX(k), 0, 0});
+namespace {
+
+// The panel moves at once; a window may show the change as a short blend.
+void placePanel(const engine::ObjRef& panelItems, float x) {
+    if (!panelItems) return;
+    if (panelItems->localPosition().x != x) panelItems->world().markCut();
+    panelItems->setLocalPosition(engine::Vec3{x, 0, 0});
 }
 
-void closeItemPanel(const engine::ObjRef& panelItems) {
-    if (panelItems) panelItems->setLocalPosition(engine::Vec3{kItemPanelClosedX, 0, 0});
-}
+}  // namespace
+
+void showItemPage(const engine::ObjRef& panelItems, int k) { placePanel(panelItems, pagePanelX(k)); }
+
+void closeItemPanel(const engine::ObjRef& panelItems) { placePanel(panelItems, kItemPanelClosedX); }
 
 }  // namespace game

@@ -15,11 +15,16 @@ void hide(const engine::ObjRef& o) {
 
 void IconShowDel::update() {
     for (int n = 1; n <= 10; ++n) showIcon(n);
+    settled_ = true;
 }
 
 void IconShowDel::showIcon(int item) {
     bool shown = flagSet(flags::hasItem(item)) && !flagSet(flags::usedUp(item));
-    if (const engine::ObjRef& icon = Item[static_cast<std::size_t>(item - 1)]) icon->setActive(shown);
+    const engine::ObjRef& icon = Item[static_cast<std::size_t>(item - 1)];
+    if (!icon) return;
+    // An icon that appears in play (not as the scene comes up) is an item just come into the hands.
+    if (shown && !icon->activeSelf() && settled_) world().noteArrival(*icon);
+    icon->setActive(shown);
 }
 
 void ItemIcon::update() {

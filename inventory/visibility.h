@@ -21,6 +21,9 @@ public:
     void showIcon(int item);  // Icon<n>SD
 
     std::array<engine::ObjRef, 10> Item;  // Item1..Item10
+
+private:
+    bool settled_ = false;  // the first pass, as the scene comes up, has run
 };
 
 inline constexpr int kNever = -1;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace game {
 
@@ -13,7 +14,9 @@ std::string stageOperation(int view) {
 }
 
 void showView(const engine::ObjRef& panelRooms, int view) {
-    if (panelRooms) panelRooms->setLocalPosition(engine::Vec3{viewPanelX(view), 0, 0});
+    if (!panelRooms) return;
+    if (panelRooms->localPosition().x != viewPanelX(view)) panelRooms->world().markCut();
+    panelRooms->setLocalPosition(engine::Vec3{viewPanelX(view), 0, 0});
 }
 
 }  // namespace game

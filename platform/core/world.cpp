@@ -323,6 +323,11 @@ void World::callOverlayPass(OverlayPainter& painter) {
 
 void World::tapAt(Vec2 canvasPoint) { tapOn(hitTest(*this, canvasPoint)); }
 
+void World::noteArrival(const SceneObject& object) {
+    arrivals_.push_back(Ref<SceneObject>(const_cast<SceneObject*>(&object)));
+    markChanged();
+}
+
 void World::tapOn(SceneObject* hit) {
     activity_ = true;
     if (!hit) return;

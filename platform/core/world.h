@@ -126,6 +126,16 @@ public:
     // The hierarchy changed shape: the per-frame lists are taken again from it.
     void hierarchyChanged() { listsStale_ = startsStale_ = true; }
     bool takeChanged() { return std::exchange(changed_, false); }
+    // Hints for a window that presents changes as motion; the state itself has changed at once.
+    // The picture changed as a whole (another view or item page): the window may blend over.
+    void markCut() {
+        cut_ = true;
+        markChanged();
+    }
+    bool takeCut() { return std::exchange(cut_, false); }
+    // An object came into the player's hands (an inventory icon shown): the window may fly a copy in.
+    void noteArrival(const SceneObject& object);
+    std::vector<Ref<SceneObject>> takeArrivals() { return std::exchange(arrivals_, {}); }
     bool animating() const { return !slides_.empty(); }
 
     // The tap handling of the input phase: the topmost active object under the point that takes taps.
@@ -190,6 +200,8 @@ private:
     float dt_ = 1.0f / 60.0f;
     bool backKey_ = false;
     bool changed_ = true;
+    bool cut_ = false;
+    std::vector<Ref<SceneObject>> arrivals_;
     bool anyMarked_ = false;
     World* previous_ = nullptr;
 };

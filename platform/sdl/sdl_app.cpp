@@ -10,12 +10,15 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/draw_list.h"
 #include "platform/core/scene_loader.h"
 #include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/cross_fade.h"
+#include "platform/sdl/motion.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/widgets.h"
@@ -163,6 +166,9 @@ struct WindowedGame::Impl {
     std::unique_ptr<SdlPlatform> platform;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<CanvasPainter> painter;
+    std::unique_ptr<CrossFade> fade;
+    Motion motion;
+    bool cutPending = false;
 
     WindowWidgets widgets;
     OpenDropdown& dropdown = widgets.dropdown;
@@ -191,12 +197,17 @@ struct WindowedGame::Impl {
         return windowToPixels(Vec2{x, y}, Vec2{static_cast<float>(ww), static_cast<float>(wh)},
                               Vec2{static_cast<float>(ow), static_cast<float>(oh)});
     }
+    static double seconds() {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
     void pointerAt(PointerEvent::Kind kind, Vec2 pixel) {
         Letterbox box = currentBox();
         // A press on a bar beside the canvas touches nothing.
         if (kind == PointerEvent::Kind::Down && !box.onCanvas(pixel)) return;
+        if (kind == PointerEvent::Kind::Down) motion.press(box.toCanvas(pixel), seconds());
         pointer.push_back(PointerEvent{kind, box.toCanvas(pixel)});
     }
+    bool presenting(double now) const { return motion.running(now) || fade->running(now); }
     void handle(const SDL_Event& e, FrameInput& input, bool& quit, std::optional<bool>& lifecycleChange);
     bool waitForInput(const FrameInput& input, Uint64 now, double freq);
     void present();
@@ -218,6 +229,7 @@ void WindowedGame::Impl::handle(const SDL_Event& e, FrameInput& input, bool& qui
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             painter->forgetTextures();
+            fade->forget();
             dirty = true;
             break;
         case SDL_WINDOWEVENT:
@@ -291,7 +303,7 @@ void WindowedGame::Impl::handle(const SDL_Event& e, FrameInput& input, bool& qui
 // When nothing can change before the game's next due work and no input came, the window blocks
 // until input or that time instead of running empty frames. True when it waited (no frame then).
 bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, double freq) {
-    if (!pacing || frames == 0 || !input.empty()) return false;
+    if (!pacing || frames == 0 || !input.empty() || presenting(seconds())) return false;
     double due = runtime->secondsUntilNextFrame();
     double waited = static_cast<double>(now - lastFrame) / freq;
     if (due <= waited) return false;
@@ -303,9 +315,10 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
 }
 
 void WindowedGame::Impl::present() {
+    double now = seconds();
     buildFrameList(runtime->world(), &dropdown, list);
-    painter->draw(list, runtime->overlay());
-    SDL_RenderPresent(renderer.get());
+    motion.addTo(list, now);
+    fade->present([this] { painter->draw(list, runtime->overlay()); }, std::exchange(cutPending, false), now);
     ++presented;
     dirty = false;
 }
@@ -353,7 +366,10 @@ bool WindowedGame::Impl::step() {
     bool gone = dropdown.closeIfGone();
     bool popupChanged = dropdown.popup.takeChanged();
     bool sceneChanged = world.takeChanged();
-    bool moving = world.animating() || !runtime->overlay().items().empty();
+    // A change of view or page blends in, and an item come into the hands flies to its slot.
+    cutPending = world.takeCut() || cutPending;
+    motion.arrive(world.takeArrivals(), seconds());
+    bool moving = world.animating() || !runtime->overlay().items().empty() || presenting(seconds());
     if (runtime->canvasOverlayChanged() || gone || popupChanged || sceneChanged || moving) dirty = true;
     if (dirty && !hidden) present();
 
@@ -427,6 +443,7 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     IMG_Init(IMG_INIT_PNG);
     SdlPlatform* platform = impl->platform.get();
     platform->attachWindow(impl->window.get(), impl->renderer.get());
+    impl->fade = std::make_unique<CrossFade>(impl->renderer.get());
     impl->painter = std::make_unique<CanvasPainter>(impl->renderer.get(), options.assets,
                                                     [platform](const std::string& line) { platform->logError(line); });
     platform->openAudio();
