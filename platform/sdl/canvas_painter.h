@@ -33,9 +33,12 @@ std::filesystem::path findFont(const std::filesystem::path& assets);
 class CanvasPainter {
 public:
     using Log = std::function<void(const std::string&)>;
+    // A view's picture is about 5 MB as a texture: the budget keeps the view in sight, the one
+    // before it and the interface's small pictures, so that visiting every view of the room does
+    // not pile up textures. A view come back to is read again from its file.
     struct Budget {
-        std::size_t pictureBytes = std::size_t{96} << 20;
-        std::size_t textBytes = std::size_t{24} << 20;
+        std::size_t pictureBytes = std::size_t{16} << 20;
+        std::size_t textBytes = std::size_t{8} << 20;
         // Drawn frames after which a texture that none of them used goes (about a minute at 60 fps).
         std::uint64_t idleFrames = 3600;
     };
