@@ -168,6 +168,9 @@ def ending(n, heading, lines, clip):
         local_text_button("ReviewButton", ("Rate this game", "このゲームを評価", "게임 평가하기"), "MoveEnd.OnReview",
                           (0, -40)),
         local_text_button("MoreGamesButton", ("More games", "ほかのゲーム", "다른 게임"), "MoveEnd.AppGame", (0, -200)),
+        obj("Credits", (0, -745), (1000, 110), [picture("window_notice", taps=False)], children=[
+            text_label("CreditsText", (0, 0), (940, 90), "The Locked Study · made by Lamplight Rooms", 40,
+                       "閉ざされた書斎 · 制作 Lamplight Rooms", "잠긴 서재 · 제작 Lamplight Rooms")]),
         local_text_button("TitleButton", ("Back to the title", "タイトルへ", "타이틀로"), "MoveEnd.OnTitle", (0, -400),
                           (560, 130)),
         obj("Ending", components=[{"type": "MoveEnd", "Cover1": "Cover1"}]),
