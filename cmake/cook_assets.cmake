@@ -1,4 +1,5 @@
-# Asset cooking: sound recipes become WAV files with sox, SVG art becomes PNG with rsvg-convert.
+# Asset cooking: sound recipes become Ogg Vorbis files with sox, SVG art becomes PNG with
+# rsvg-convert, and the CJK font is cut down to the characters the scenes' texts use.
 #
 # Use from a CMakeLists.txt that has set ESCAPE_ASSET_DIR:
 #
@@ -7,23 +8,30 @@
 #   add_dependencies(<game target> cooked_assets)
 #
 # Inputs, found again on every configure and on every build (CONFIGURE_DEPENDS):
-#   <assets>/sounds/effects/*.sox  ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.wav  (mono)
-#   <assets>/sounds/music/*.sox    ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.wav  (stereo)
+#   <assets>/sounds/effects/*.sox  ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.ogg  (mono)
+#   <assets>/sounds/music/*.sox    ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.ogg  (stereo)
 #   <assets>/art/**/*.svg          ->  ${ESCAPE_ASSET_DIR}/pictures/<name>.png
+#   <assets>/scenes/**/*.json      ->  ${ESCAPE_ASSET_DIR}/fonts/game.otf (see escape_cook_font)
 #
-# Every sound is 16-bit PCM at 44100 Hz, the rate the mixer opens on the desktop, so nothing is
-# resampled while playing. Effects are mono: they are not placed in space, and half the size.
-# Music is stereo so that its reverb and water noise have width.
+# Every sound is Ogg Vorbis at 44100 Hz, the rate the mixer opens on the desktop, so nothing is
+# resampled while playing; Vorbis keeps the download a tenth of 16-bit PCM. Effects are mono: they
+# are not placed in space, and half the size. Music is stereo so that its reverb and water noise
+# have width.
+#
+# Every file cooked here is listed in the global property ESCAPE_ASSET_FILES.
 #
 # The recipe format is described in assets/sounds/README.md. This same file is also the recipe
 # runner: the build calls it in script mode (cmake -P) once per recipe, and it runs sox through
 # execute_process, which hands sox an argument vector and never involves a shell.
 
 set(ESCAPE_SOUND_RATE 44100)
+# Vorbis quality (sox -C): effects are short and plain, music carries reverb and noise.
+set(ESCAPE_EFFECT_QUALITY 3)
+set(ESCAPE_MUSIC_QUALITY 4)
 
-# Turns one recipe into one WAV file. Expects RECIPE, OUTPUT, CHANNELS and ESCAPE_SOX.
+# Turns one recipe into one Ogg Vorbis file. Expects RECIPE, OUTPUT, CHANNELS, QUALITY and ESCAPE_SOX.
 function(_escape_run_sound_recipe)
-  foreach(var RECIPE OUTPUT CHANNELS ESCAPE_SOX)
+  foreach(var RECIPE OUTPUT CHANNELS QUALITY ESCAPE_SOX)
     if(NOT DEFINED ${var})
       message(FATAL_ERROR "cook_assets.cmake in script mode needs -D${var}=...")
     endif()
@@ -98,7 +106,8 @@ function(_escape_run_sound_recipe)
     _escape_check_sox("${RECIPE}:${voice_line_${i}}" "${rc}" "${err}" "${temps}")
   endforeach()
 
-  # Every voice enters the mix at its own level: levels in a recipe are absolute.
+  # Every voice enters the mix at its own level: levels in a recipe are absolute. The mix is
+  # rounded to 16 bits, where sox reports clipping, before it is encoded.
   set(part "${OUTPUT}.part")
   if(voices EQUAL 1)
     set(mix_inputs -t wav "${OUTPUT}.voice0")
@@ -109,9 +118,14 @@ function(_escape_run_sound_recipe)
     COMMAND "${ESCAPE_SOX}" -R ${mix_inputs} -t wav -e signed-integer -b 16 "${part}" ${master_words}
     RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   _escape_check_sox("${RECIPE} (mix and master)" "${rc}" "${err}" "${temps};${part}")
+  set(encoded "${OUTPUT}.encoded")
+  execute_process(
+    COMMAND "${ESCAPE_SOX}" -R -t wav "${part}" -t ogg -C ${QUALITY} "${encoded}"
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  _escape_check_sox("${RECIPE} (encoding)" "${rc}" "${err}" "${temps};${part};${encoded}")
 
-  file(REMOVE ${temps})
-  file(RENAME "${part}" "${OUTPUT}")
+  file(REMOVE ${temps} "${part}")
+  file(RENAME "${encoded}" "${OUTPUT}")
 endfunction()
 
 # Any warning fails the recipe: sox warns about clipping, which must never reach the game.
@@ -171,20 +185,22 @@ function(escape_cook_assets assets_dir)
   foreach(kind effects music)
     if(kind STREQUAL "effects")
       set(channels 1)
+      set(quality ${ESCAPE_EFFECT_QUALITY})
     else()
       set(channels 2)
+      set(quality ${ESCAPE_MUSIC_QUALITY})
     endif()
     foreach(recipe IN LISTS ${kind})
       get_filename_component(name "${recipe}" NAME_WLE)
-      set(wav "${ESCAPE_ASSET_DIR}/sounds/${name}.wav")
+      set(sound "${ESCAPE_ASSET_DIR}/sounds/${name}.${ESCAPE_CLIP_FORMAT}")
       add_custom_command(
-        OUTPUT "${wav}"
+        OUTPUT "${sound}"
         COMMAND "${CMAKE_COMMAND}" "-DESCAPE_SOX=${ESCAPE_SOX}" "-DRECIPE=${recipe}"
-                "-DOUTPUT=${wav}" "-DCHANNELS=${channels}" -P "${runner}"
+                "-DOUTPUT=${sound}" "-DCHANNELS=${channels}" "-DQUALITY=${quality}" -P "${runner}"
         DEPENDS "${recipe}" "${runner}"
-        COMMENT "Cooking sound ${name}.wav"
+        COMMENT "Cooking sound ${name}.${ESCAPE_CLIP_FORMAT}"
         VERBATIM)
-      list(APPEND outputs "${wav}")
+      list(APPEND outputs "${sound}")
     endforeach()
   endforeach()
 
@@ -205,5 +221,49 @@ function(escape_cook_assets assets_dir)
     list(APPEND outputs "${png}")
   endforeach()
 
+  _escape_cook_font("${assets_dir}" font)
+  list(APPEND outputs "${font}")
+
+  set_property(GLOBAL APPEND PROPERTY ESCAPE_ASSET_FILES ${outputs})
   add_custom_target(cooked_assets ALL DEPENDS ${outputs})
+endfunction()
+
+# The CJK font, cut down at build time to the characters of every scene's texts (and the country
+# names of the consent list), so that the download carries only glyphs the game can show. Scenes
+# are found again on every build, so a new text brings its characters along. Sets out_var to the
+# cooked font's path.
+function(_escape_cook_font assets_dir out_var)
+  set(ESCAPE_CJK_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+      CACHE FILEPATH "The CJK font the game's font is cut from (Debian package fonts-noto-cjk)")
+  if(NOT EXISTS ${ESCAPE_CJK_FONT})
+    message(FATAL_ERROR "Font ${ESCAPE_CJK_FONT} not found: install the package fonts-noto-cjk "
+                        "or set ESCAPE_CJK_FONT")
+  endif()
+  # Debian's Python, which has fontTools (python3-fonttools), whatever python3 comes first on PATH.
+  find_program(ESCAPE_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  if(NOT ESCAPE_FONT_PYTHON)
+    message(FATAL_ERROR "/usr/bin/python3 was not found; it cuts the game's font. "
+                        "Install the Debian packages 'python3' and 'python3-fonttools'.")
+  endif()
+  execute_process(COMMAND ${ESCAPE_FONT_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE rc
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "fontTools was not found for ${ESCAPE_FONT_PYTHON}; it cuts the game's font. "
+                        "Install the Debian package 'python3-fonttools'.")
+  endif()
+  file(GLOB_RECURSE scenes CONFIGURE_DEPENDS "${assets_dir}/scenes/*.json")
+  set(texts ${scenes} "${assets_dir}/settings.json")
+  if(ESCAPE_ISO_3166_JSON)
+    list(APPEND texts ${ESCAPE_ISO_3166_JSON})
+  endif()
+  set(font "${ESCAPE_ASSET_DIR}/fonts/game.otf")
+  set(script "${CMAKE_SOURCE_DIR}/cmake/font_subset.py")
+  file(MAKE_DIRECTORY "${ESCAPE_ASSET_DIR}/fonts")
+  add_custom_command(
+    OUTPUT "${font}"
+    COMMAND ${ESCAPE_FONT_PYTHON} "${script}" "${ESCAPE_CJK_FONT}" "${font}" ${texts}
+    DEPENDS "${script}" "${ESCAPE_CJK_FONT}" ${texts}
+    COMMENT "Cutting the font down to the scenes' characters"
+    VERBATIM)
+  set(${out_var} "${font}" PARENT_SCOPE)
 endfunction()

@@ -10,6 +10,9 @@ struct PictureId {
     friend bool operator==(const PictureId&, const PictureId&) = default;
 };
 
+// The cooked sounds' file ending; the build cooks them in the same format (ESCAPE_CLIP_FORMAT).
+inline constexpr const char* kClipExtension = "." ESCAPE_CLIP_FORMAT;
+
 struct ClipId {
     std::string name;
     explicit operator bool() const { return !name.empty(); }

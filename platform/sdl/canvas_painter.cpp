@@ -50,7 +50,9 @@ std::filesystem::path findFont(const std::filesystem::path& assets) {
     std::error_code ec;
     if (const char* env = std::getenv("ESCAPE_FONT"); env && *env && std::filesystem::is_regular_file(env, ec))
         return env;
-    const std::array<std::filesystem::path, 4> candidates{
+    // The cooked font carries every character of the scenes' texts; the others are fallbacks.
+    const std::array<std::filesystem::path, 5> candidates{
+        assets / "fonts" / "game.otf",
         assets / "fonts" / "NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",

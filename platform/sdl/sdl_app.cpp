@@ -428,7 +428,7 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // On a phone the game fills the screen from the start.
     if (impl->platform->isAndroid()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl->window.reset(SDL_CreateWindow("Escape Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+    impl->window.reset(SDL_CreateWindow(ESCAPE_GAME_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     if (!impl->window) {
         err << "escape-room: cannot open a window (" << SDL_GetError() << ")" << std::endl;
         return nullptr;

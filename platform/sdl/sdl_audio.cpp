@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/ogg_length.h"
+
 namespace engine {
 namespace {
 
@@ -60,7 +62,7 @@ void SdlAudio::pause(bool paused) {
 Mix_Chunk* SdlAudio::chunk(const ClipId& clip) {
     if (!clip) return nullptr;
     if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = plainName(clip.name) ? Mix_LoadWAV((dir_ / (clip.name + ".wav")).c_str()) : nullptr;
+    Mix_Chunk* c = plainName(clip.name) ? Mix_LoadWAV((dir_ / (clip.name + kClipExtension)).c_str()) : nullptr;
     if (!c) {
         if (reported_.insert(clip.name).second)
             log_("sound " + clip.name + " cannot be played: " + (plainName(clip.name) ? Mix_GetError() : "not a clip name"));
@@ -72,15 +74,7 @@ Mix_Chunk* SdlAudio::chunk(const ClipId& clip) {
 
 std::uint64_t SdlAudio::lengthMs(const ClipId& clip) {
     if (auto it = lengths_.find(clip.name); it != lengths_.end()) return it->second;
-    std::uint64_t ms = 0;
-    SDL_AudioSpec format;
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (plainName(clip.name) && SDL_LoadWAV((dir_ / (clip.name + ".wav")).c_str(), &format, &data, &bytes)) {
-        std::uint64_t frameBytes = static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
-        if (frameBytes > 0 && format.freq > 0) ms = std::uint64_t{bytes} * 1000 / frameBytes / static_cast<std::uint64_t>(format.freq);
-        SDL_FreeWAV(data);
-    }
+    std::uint64_t ms = plainName(clip.name) ? oggVorbisFileLengthMs(dir_ / (clip.name + kClipExtension)) : 0;
     lengths_.emplace(clip.name, ms);
     return ms;
 }

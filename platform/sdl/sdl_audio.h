@@ -1,7 +1,7 @@
 #pragma once
 // Sound through SDL_mixer. One-shot effects each take a free mixer channel, so they overlap; every
 // music player (a SoundPlayer) has a reserved channel of its own with its own clip, loop and volume.
-// Clips are <assets>/sounds/<name>.wav, loaded when first played and kept.
+// Clips are <assets>/sounds/<name>.ogg (Ogg Vorbis), loaded when first played and kept.
 //
 // Without a sound device the game runs silently: one line is logged, and the music players still
 // answer whether they play (a clip that does not loop ends after its length).

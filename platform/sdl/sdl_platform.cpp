@@ -8,11 +8,17 @@
 #include "platform/sdl/desktop_rules.h"
 #include "platform/services/desktop_ads.h"
 #include "platform/services/settings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_checks.h"
+#endif
 
 namespace engine {
 
 SdlPlatform::SdlPlatform(const std::filesystem::path& assets)
     : audio_(assets / "sounds", [this](const std::string& line) { logError(line); }) {
+#ifdef __EMSCRIPTEN__
+    model_ = browserDeviceModel();
+#endif
     if (const char* m = std::getenv("ESCAPE_DEVICE_MODEL"); m && *m) model_ = m;
 }
 
@@ -41,7 +47,20 @@ std::string SdlPlatform::systemLanguage() {
     return language_;
 }
 
-bool SdlPlatform::isAndroid() { return std::strcmp(SDL_GetPlatform(), "Android") == 0; }
+bool SdlPlatform::isAndroid() {
+#ifdef __EMSCRIPTEN__
+    return browserIsAndroid();
+#else
+    return std::strcmp(SDL_GetPlatform(), "Android") == 0;
+#endif
+}
+
+bool SdlPlatform::networkReachable() {
+#ifdef __EMSCRIPTEN__
+    if (!browserOnline()) return false;
+#endif
+    return network_;
+}
 
 void SdlPlatform::setFullScreen(bool on) {
     fullScreen_ = on;

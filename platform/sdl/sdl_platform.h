@@ -33,7 +33,7 @@ public:
     std::optional<bool> takeLifecycleRequest();
     bool quitRequested() const { return quit_; }
 
-    bool networkReachable() override { return network_; }
+    bool networkReachable() override;
     std::string systemLanguage() override;
     std::string deviceModel() override { return model_; }
     bool isAndroid() override;

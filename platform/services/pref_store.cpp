@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -350,6 +351,13 @@ bool PrefStore::writeFile(std::string& error) {
     return ok;
 }
 
+std::function<void()>& PrefStore::committedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void PrefStore::setCommittedHook(std::function<void()> hook) { committedHook() = std::move(hook); }
+
 void PrefStore::commit() {
     if (!changed_) return;
     std::string error;
@@ -369,6 +377,7 @@ void PrefStore::commit() {
     if (ok) {
         changed_ = false;
         lastCommitError_.clear();
+        if (committedHook()) committedHook()();
         return;
     }
     if (error != lastCommitError_) {

@@ -37,6 +37,10 @@ public:
     // on the following commits is not logged again, so a full disk does not flood the log every frame.
     void commit();
 
+    // Called after every commit that wrote the file, by every store of the process: where the
+    // folder lives in memory and is mirrored to lasting storage (the browser), this starts the copy.
+    static void setCommittedHook(std::function<void()> hook);
+
     const std::map<std::string, int>& values() const;
     const std::filesystem::path& file() const;
 
@@ -47,6 +51,7 @@ private:
     bool keepAside(std::filesystem::path& keptAs, std::string& error);
     bool writeFile(std::string& error);
     void report(const std::string& line) const;
+    static std::function<void()>& committedHook();
 
     std::filesystem::path dir_;
     std::filesystem::path file_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/core/assets.h"
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/draw_list.h"
 #include "platform/core/platform.h"
@@ -38,7 +39,7 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
     registerTypes(registry_);
     if (options.checkAssetNames) {
         loader_.setPictureCheck(fileCheck(assets_ / "pictures", ".png"));
-        loader_.setClipCheck(fileCheck(assets_ / "sounds", ".wav"));
+        loader_.setClipCheck(fileCheck(assets_ / "sounds", kClipExtension));
     }
     world_ = std::make_unique<World>(registry_, platform_, prefs_, settings_, loader_);
     overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());

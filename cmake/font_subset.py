@@ -1,0 +1,64 @@
+"""Cuts the CJK font down to the characters the game can show.
+
+    font_subset.py FONT OUTPUT TEXT_FILE...
+
+The characters are every character of every string in the given JSON files (the scenes with their
+labels, localized texts and options, the settings, the country list), plus the Latin letters and
+punctuation that texts drawn by the program itself may use. The first font of a collection is
+taken. The output is written aside and renamed, so a failed run never leaves a font that looks cooked.
+"""
+import json
+import os
+import sys
+
+from fontTools import subset
+
+# Printable ASCII, Latin-1, Latin Extended-A, general punctuation, the replacement character.
+ALWAYS = [(0x20, 0x7E), (0xA0, 0xFF), (0x100, 0x17F), (0x2010, 0x2027), (0x2030, 0x205E), (0xFFFD, 0xFFFD)]
+
+
+def strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            yield k
+            yield from strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings(v)
+
+
+def main(argv):
+    if len(argv) < 4:
+        sys.exit("usage: font_subset.py FONT OUTPUT TEXT_FILE...")
+    font, output, sources = argv[1], argv[2], argv[3:]
+    chars = set()
+    for first, last in ALWAYS:
+        chars.update(range(first, last + 1))
+    for path in sources:
+        try:
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+        except (OSError, ValueError) as e:
+            sys.exit(f"font_subset.py: cannot read the texts of {path}: {e}")
+        for s in strings(data):
+            chars.update(ord(c) for c in s if ord(c) >= 0x20)
+
+    part = output + ".part"
+    options = subset.Options()
+    options.font_number = 0
+    options.hinting = False
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    loaded = subset.load_font(font, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=sorted(chars))
+    subsetter.subset(loaded)
+    subset.save_font(loaded, part, options)
+    os.replace(part, output)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,53 @@
+# The browser build (emscripten), configured by scripts/web:
+#   ESCAPE_WEB_PREFIX   the SDL2 libraries and freetype built for the browser
+#   ESCAPE_WEB_OUTPUT   where the site (site/) and the node harness (escape-room-node.js) land
+#   ESCAPE_COOK_COUNTRIES  the country cooking tool built for this machine (it runs during the build)
+#
+# Gives the imported targets the game links against (SDL2::SDL2 and the others, nlohmann_json)
+# and the compile options every browser object needs.
+
+foreach(var ESCAPE_WEB_PREFIX ESCAPE_WEB_OUTPUT ESCAPE_COOK_COUNTRIES)
+  if(NOT ${var})
+    message(FATAL_ERROR "The browser build needs -D${var}=...; scripts/web sets it")
+  endif()
+endforeach()
+
+# The toolchain's libc++ keeps coroutines under std::experimental; a one-header shim maps them.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/include)
+# Scenes that fail to load are reported through exceptions: catching must work in the browser too.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+function(_escape_web_library name file)
+  if(NOT EXISTS ${ESCAPE_WEB_PREFIX}/lib/${file})
+    message(FATAL_ERROR "${ESCAPE_WEB_PREFIX}/lib/${file} is missing: run scripts/web")
+  endif()
+  add_library(${name} STATIC IMPORTED GLOBAL)
+  set_target_properties(${name} PROPERTIES
+    IMPORTED_LOCATION ${ESCAPE_WEB_PREFIX}/lib/${file}
+    INTERFACE_INCLUDE_DIRECTORIES "${ESCAPE_WEB_PREFIX}/include/SDL2;${ESCAPE_WEB_PREFIX}/include")
+  set(_escape_deps ${ARGN})
+  if(_escape_deps)
+    set_target_properties(${name} PROPERTIES INTERFACE_LINK_LIBRARIES "${_escape_deps}")
+  endif()
+endfunction()
+
+# Targets of the same names as the packages' own configurations, so the shared CMake files link
+# the same way on both builds. The configurations themselves are not used: SDL2_image's asks for
+# libpng even when it decodes with its built-in reader.
+_escape_web_library(freetype_web libfreetype.a)
+_escape_web_library(SDL2::SDL2 libSDL2.a)
+_escape_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2)
+_escape_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
+_escape_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 freetype_web)
+
+# nlohmann_json is header-only; only its folder is made visible, not the rest of /usr/include.
+find_path(ESCAPE_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(_escape_json_include ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${_escape_json_include})
+file(CREATE_LINK ${ESCAPE_NLOHMANN_DIR}/nlohmann ${_escape_json_include}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${_escape_json_include})
+
+add_executable(cook_countries IMPORTED GLOBAL)
+set_target_properties(cook_countries PROPERTIES IMPORTED_LOCATION ${ESCAPE_COOK_COUNTRIES})

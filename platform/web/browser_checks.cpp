@@ -1,0 +1,24 @@
+#include "platform/web/browser_checks.h"
+
+#include <emscripten.h>
+
+namespace engine {
+namespace {
+
+std::string userAgent() {
+    const char* text = emscripten_run_script_string("navigator.userAgent || ''");
+    return text ? std::string(text) : std::string();
+}
+
+}  // namespace
+
+bool browserIsAndroid() { return userAgent().find("Android") != std::string::npos; }
+
+std::string browserDeviceModel() {
+    std::string model = modelFromUserAgent(userAgent());
+    return model.empty() ? "Browser" : model;
+}
+
+bool browserOnline() { return EM_ASM_INT({ return navigator.onLine === false ? 0 : 1; }) != 0; }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// What the browser tells about the device the page runs on, for the platform checks.
+#include <string>
+
+namespace engine {
+
+// Whether the browser reports Android (its user agent says so).
+bool browserIsAndroid();
+// The phone's model as its browser names it, "Browser" when it names none.
+std::string browserDeviceModel();
+// Whether the browser believes it is online.
+bool browserOnline();
+
+// The model named in an Android user agent ("Linux; Android 10; Pixel 3 XL Build/QQ1A)" names
+// "Pixel 3 XL"); Google's phones get the maker's name in front, as the system itself names them.
+// Empty when the agent names no model.
+std::string modelFromUserAgent(const std::string& agent);
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+// The game in a web page: the same windowed game as on the desktop, turned once per browser frame.
+// Saves live in /prefs, a folder mirrored to the browser's IndexedDB: it is read back before the
+// game starts and copied out after every commit of the store.
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/core/platform.h"
+#include "platform/core/world.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/services/pref_store.h"
+#include "scenes/game_types.h"
+
+namespace {
+
+std::unique_ptr<engine::WindowedGame> g_game;
+// Frames left before a quitting game is torn down (see frame()).
+int g_quitFrames = -1;
+constexpr int kQuitFrames = 30;
+
+// The page's back navigation arrives as the phone's back key.
+void pressBackKeyIfAsked() {
+    if (!EM_ASM_INT({ return Module.escapeTakeBack ? Module.escapeTakeBack() : 0; })) return;
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_AC_BACK;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        SDL_PushEvent(&e);
+    }
+}
+
+void frame() {
+    if (!g_game) {
+        if (!EM_ASM_INT({ return Module.escapePrefsReady ? 1 : 0; })) return;
+        int status = 0;
+        g_game = engine::WindowedGame::open(engine::RuntimeOptions{"/assets", "/prefs"}, game::registerGameTypes,
+                                            std::cerr, status);
+        if (!g_game) {
+            emscripten_cancel_main_loop();
+            EM_ASM({ Module.escapeEnded(false); });
+            return;
+        }
+        // The browser paces the frames.
+        g_game->setPacing(false);
+        EM_ASM({ Module.escapeStarted(); });
+    }
+    if (g_quitFrames < 0) {
+        pressBackKeyIfAsked();
+        if (g_game->step()) return;
+        // Quitting leaves the browser's full screen first: the browser answers a few frames later,
+        // and the window its answer goes to must still exist then.
+        g_game->runtime().world().platform().setFullScreen(false);
+        g_quitFrames = kQuitFrames;
+        return;
+    }
+    bool stillFull = EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
+    if (--g_quitFrames > 0 && (stillFull || g_quitFrames > kQuitFrames - 3)) return;
+    // The runtime commits the store while the game is torn down.
+    g_game.reset();
+    emscripten_cancel_main_loop();
+    EM_ASM({ Module.escapeEnded(true); });
+}
+
+}  // namespace
+
+// What the page's own checks need to play it like a person: the scene shown, and where on the page
+// a named object is, so that a finger can be put there.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* escape_scene() {
+    static std::string name;
+    name = g_game ? g_game->runtime().world().sceneName() : std::string();
+    return name.c_str();
+}
+
+// The centre of an active object as fractions of the canvas element ("0.5 0.25"); empty when
+// there is no such object or it lies off the screen.
+EMSCRIPTEN_KEEPALIVE const char* escape_locate(const char* name) {
+    static std::string place;
+    place.clear();
+    if (!g_game || !name) return place.c_str();
+    engine::SceneObject* object = g_game->runtime().world().findByName(name);
+    if (!object || !object->activeInHierarchy()) return place.c_str();
+    int w = 0, h = 0;
+    if (emscripten_get_canvas_element_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w <= 0 || h <= 0)
+        return place.c_str();
+    engine::Rect r = object->canvasRect();
+    engine::Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    engine::Vec2 pixel = engine::Letterbox::fit(size).toPixels(engine::Vec2{r.cx, r.cy});
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x > size.x || pixel.y > size.y) return place.c_str();
+    char text[64];
+    std::snprintf(text, sizeof text, "%.5f %.5f", pixel.x / size.x, pixel.y / size.y);
+    place = text;
+    return place.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    engine::PrefStore::setCommittedHook([] { EM_ASM({ Module.escapeSyncPrefs(); }); });
+    EM_ASM({
+        FS.mkdir('/prefs');
+        FS.mount(IDBFS, {}, '/prefs');
+        FS.syncfs(true, function(error) {
+            if (error) console.error('escape-room: saved games cannot be read: ' + error);
+            Module.escapePrefsReady = true;
+        });
+    });
+    emscripten_set_main_loop(frame, 0, 0);
+    return 0;
+}
