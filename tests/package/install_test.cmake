@@ -1,0 +1,52 @@
+# Builds the .deb from the build folder, unpacks it into an empty root as dpkg would install it, and
+# plays a script with the installed command, which must find its assets in the installed layout.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/root ${WORK}/prefs)
+execute_process(COMMAND cpack -G DEB -B ${WORK}/out WORKING_DIRECTORY ${BUILD}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB debs ${WORK}/out/*.deb)
+list(LENGTH debs count)
+if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack made no single package (exit ${rc}):\n${out}${err}")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} -f ${debs} Depends OUTPUT_VARIABLE depends RESULT_VARIABLE rc)
+foreach(lib libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libstdc++6)
+  string(FIND "${depends}" "${lib}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package does not depend on ${lib}: Depends: ${depends}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${DPKG_DEB} -x ${debs} ${WORK}/root RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the package does not unpack: ${err}")
+endif()
+foreach(f usr/games/escape-room usr/share/applications/escape-room.desktop
+          usr/share/icons/hicolor/256x256/apps/escape-room.png usr/share/games/escape-room/fonts/game.otf
+          usr/share/games/escape-room/scenes/title.json)
+  if(NOT EXISTS ${WORK}/root/${f})
+    message(FATAL_ERROR "the package does not install ${f}")
+  endif()
+endforeach()
+file(STRINGS ${WORK}/root/usr/share/applications/escape-room.desktop entry)
+list(FIND entry "Name=${GAME_NAME}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the menu entry is not named ${GAME_NAME}:\n${entry}")
+endif()
+
+execute_process(COMMAND ${WORK}/root/usr/games/escape-room --headless --script ${SCRIPT} --prefs ${WORK}/prefs
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "[1-9][0-9]* passed, 0 failed")
+  message(FATAL_ERROR "the installed game did not play the script (exit ${rc}):\n${out}${err}")
+endif()
+message(STATUS "${out}")
+
+# Started as a player would start it, in a window (on SDL's offscreen display here): it runs until
+# it is told to stop, then ends cleanly.
+execute_process(COMMAND timeout --preserve-status -s TERM 3 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+                        ${WORK}/root/usr/games/escape-room --prefs ${WORK}/prefs
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the installed game did not start and stop cleanly in a window (exit ${rc}):\n${out}${err}")
+endif()
