@@ -152,10 +152,12 @@ async function main() {
       await waitScene(page, 'room1');
     });
     await check('the room is on screen', async () => {
+      // A new game opens the story, then how to play; the room as a player sees it once both
+      // have slid away and the loading picture is gone.
       await tap(page, 'StoryClose');
-      // The room as a player sees it once the loading picture is gone and the fade has cleared.
-      await waitFor(page, 'the loading picture to go',
-                    () => !Module.ccall('escape_locate', 'string', ['string'], ['NowLoading']));
+      await tap(page, 'HowtoClose');
+      await waitFor(page, 'the windows and the loading picture to go', () =>
+        ['HowtoClose', 'StoryClose', 'NowLoading'].every((n) => !Module.ccall('escape_locate', 'string', ['string'], [n])));
       await new Promise((r) => setTimeout(r, 1500));
       await page.screenshot({ path: screenshotFile });
       assert.ok(fs.statSync(screenshotFile).size > 10000, 'the screenshot is nearly empty');
@@ -177,6 +179,23 @@ async function main() {
       await tap(page, 'ContinueButton');
       await waitScene(page, 'room1');
       assert.equal(await savedFile(page), saved);
+    });
+    await check('the page can be installed to the home screen', async () => {
+      const cdp = await page.createCDPSession();
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors.map((e) => e.errorId), []);
+      const manifest = await (await fetch(url + 'manifest.webmanifest')).json();
+      assert.equal(manifest.orientation, 'portrait');
+      assert.equal(manifest.display, 'fullscreen');
+    });
+    await check('without a network the page starts from its cache', async () => {
+      await waitFor(page, 'the service worker', () => navigator.serviceWorker.controller !== null);
+      await page.setOfflineMode(true);
+      await page.reload({ waitUntil: 'load' });
+      await waitScene(page, 'title');
+      await page.setOfflineMode(false);
+      await tap(page, 'ContinueButton');
+      await waitScene(page, 'room1');
     });
     await check('the back gesture is the back key: it opens the quit dialog', async () => {
       await page.goBack();
