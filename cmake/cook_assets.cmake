@@ -10,8 +10,9 @@
 # Inputs, found again on every configure and on every build (CONFIGURE_DEPENDS):
 #   <assets>/sounds/effects/*.sox  ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.ogg  (mono)
 #   <assets>/sounds/music/*.sox    ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.ogg  (stereo)
-#   <assets>/art/**/*.svg          ->  ${ESCAPE_ASSET_DIR}/pictures/<name>.png
-#   <assets>/scenes/**/*.json      ->  ${ESCAPE_ASSET_DIR}/fonts/game.otf (see escape_cook_font)
+#   <assets>/art/**/*.svg          ->  ${ESCAPE_ASSET_DIR}/pictures/<name>.png  (at the size the
+#                                      scenes draw it, see cmake/picture_sizes.py)
+#   <assets>/scenes/**/*.json      ->  ${ESCAPE_ASSET_DIR}/fonts/game.otf (see _escape_cook_font)
 #
 # Every sound is Ogg Vorbis at 44100 Hz, the rate the mixer opens on the desktop, so nothing is
 # resampled while playing; Vorbis keeps the download a tenth of 16-bit PCM. Effects are mono: they
@@ -139,8 +140,33 @@ function(_escape_check_sox where rc err temps)
   endif()
 endfunction()
 
+# Turns one SVG into one PNG at the size the scenes draw it (a line "name width height" of SIZES),
+# or at its own size when they never do. Expects SVG, OUTPUT, SIZES and ESCAPE_RSVG_CONVERT.
+function(_escape_run_picture)
+  get_filename_component(name "${SVG}" NAME_WLE)
+  file(STRINGS "${SIZES}" lines)
+  set(size_args "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ]+) ([0-9]+) ([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL name)
+      set(size_args "--width=${CMAKE_MATCH_2}" "--height=${CMAKE_MATCH_3}")
+    endif()
+  endforeach()
+  # Written aside and renamed, so that a failed conversion never leaves a PNG that looks cooked.
+  execute_process(COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png ${size_args} "--output=${OUTPUT}.part" "${SVG}"
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${OUTPUT}.part")
+    message(FATAL_ERROR "${SVG}: rsvg-convert failed (exit ${rc}):\n${err}")
+  endif()
+  file(RENAME "${OUTPUT}.part" "${OUTPUT}")
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  _escape_run_sound_recipe()
+  if(DEFINED SVG)
+    _escape_run_picture()
+  else()
+    _escape_run_sound_recipe()
+  endif()
   return()
 endif()
 
@@ -204,18 +230,34 @@ function(escape_cook_assets assets_dir)
     endforeach()
   endforeach()
 
+  _escape_find_python()
   file(GLOB_RECURSE svgs CONFIGURE_DEPENDS "${assets_dir}/art/*.svg")
+  file(GLOB_RECURSE scenes CONFIGURE_DEPENDS "${assets_dir}/scenes/*.json")
   _escape_check_unique("SVG" ${svgs})
   file(MAKE_DIRECTORY "${ESCAPE_ASSET_DIR}/pictures")
+  # The size each picture is drawn at, found in the scenes at build time (cmake/picture_sizes.py).
+  set(names "")
+  foreach(svg IN LISTS svgs)
+    get_filename_component(name "${svg}" NAME_WLE)
+    string(APPEND names "${name}\n")
+  endforeach()
+  set(names_file "${CMAKE_CURRENT_BINARY_DIR}/picture_names.txt")
+  set(sizes "${CMAKE_CURRENT_BINARY_DIR}/picture_sizes.txt")
+  file(CONFIGURE OUTPUT "${names_file}" CONTENT "${names}")
+  add_custom_command(
+    OUTPUT "${sizes}"
+    COMMAND ${ESCAPE_PYTHON3} "${CMAKE_SOURCE_DIR}/cmake/picture_sizes.py" "${sizes}" "${names_file}" ${scenes}
+    DEPENDS "${CMAKE_SOURCE_DIR}/cmake/picture_sizes.py" "${names_file}" ${scenes}
+    COMMENT "Finding the size each picture is drawn at"
+    VERBATIM)
   foreach(svg IN LISTS svgs)
     get_filename_component(name "${svg}" NAME_WLE)
     set(png "${ESCAPE_ASSET_DIR}/pictures/${name}.png")
-    # Written aside and renamed, so that a failed conversion never leaves a PNG that looks cooked.
     add_custom_command(
       OUTPUT "${png}"
-      COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png "--output=${png}.part" "${svg}"
-      COMMAND "${CMAKE_COMMAND}" -E rename "${png}.part" "${png}"
-      DEPENDS "${svg}"
+      COMMAND "${CMAKE_COMMAND}" "-DESCAPE_RSVG_CONVERT=${ESCAPE_RSVG_CONVERT}" "-DSVG=${svg}" "-DOUTPUT=${png}"
+              "-DSIZES=${sizes}" -P "${runner}"
+      DEPENDS "${svg}" "${sizes}" "${runner}"
       COMMENT "Cooking picture ${name}.png"
       VERBATIM)
     list(APPEND outputs "${png}")
@@ -226,6 +268,16 @@ function(escape_cook_assets assets_dir)
 
   set_property(GLOBAL APPEND PROPERTY ESCAPE_ASSET_FILES ${outputs})
   add_custom_target(cooked_assets ALL DEPENDS ${outputs})
+endfunction()
+
+# Debian's Python (with python3-fonttools) runs the cooking scripts, whatever python3 comes first
+# on PATH.
+function(_escape_find_python)
+  find_program(ESCAPE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  if(NOT ESCAPE_PYTHON3)
+    message(FATAL_ERROR "/usr/bin/python3 was not found; it cooks the game's pictures and font. "
+                        "Install the Debian packages 'python3' and 'python3-fonttools'.")
+  endif()
 endfunction()
 
 # The CJK font, cut down at build time to the characters of every scene's texts (and the country
@@ -239,16 +291,10 @@ function(_escape_cook_font assets_dir out_var)
     message(FATAL_ERROR "Font ${ESCAPE_CJK_FONT} not found: install the package fonts-noto-cjk "
                         "or set ESCAPE_CJK_FONT")
   endif()
-  # Debian's Python, which has fontTools (python3-fonttools), whatever python3 comes first on PATH.
-  find_program(ESCAPE_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  if(NOT ESCAPE_FONT_PYTHON)
-    message(FATAL_ERROR "/usr/bin/python3 was not found; it cuts the game's font. "
-                        "Install the Debian packages 'python3' and 'python3-fonttools'.")
-  endif()
-  execute_process(COMMAND ${ESCAPE_FONT_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE rc
+  execute_process(COMMAND ${ESCAPE_PYTHON3} -c "import fontTools.subset" RESULT_VARIABLE rc
                   OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "fontTools was not found for ${ESCAPE_FONT_PYTHON}; it cuts the game's font. "
+    message(FATAL_ERROR "fontTools was not found for ${ESCAPE_PYTHON3}; it cuts the game's font. "
                         "Install the Debian package 'python3-fonttools'.")
   endif()
   file(GLOB_RECURSE scenes CONFIGURE_DEPENDS "${assets_dir}/scenes/*.json")
@@ -261,7 +307,7 @@ function(_escape_cook_font assets_dir out_var)
   file(MAKE_DIRECTORY "${ESCAPE_ASSET_DIR}/fonts")
   add_custom_command(
     OUTPUT "${font}"
-    COMMAND ${ESCAPE_FONT_PYTHON} "${script}" "${ESCAPE_CJK_FONT}" "${font}" ${texts}
+    COMMAND ${ESCAPE_PYTHON3} "${script}" "${ESCAPE_CJK_FONT}" "${font}" ${texts}
     DEPENDS "${script}" "${ESCAPE_CJK_FONT}" ${texts}
     COMMENT "Cutting the font down to the scenes' characters"
     VERBATIM)
