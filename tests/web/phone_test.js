@@ -118,7 +118,7 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'escape-room-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
+                '--disable-component-update', '--disable-sync'];
   // Chromium's sandbox cannot start for root; as anyone else it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: false, userDataDir: profile, args });
@@ -140,6 +140,7 @@ async function main() {
       assert.deepEqual(box, [360, 740]);
     });
     await check('the splash leads to the consent screen', () => waitScene(page, 'gdpr'));
+    const audioState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     await check('confirming a country and agreeing leads to the title', async () => {
       await tap(page, 'SelectButton');
       if (await page.evaluate(() => !!Module.ccall('escape_locate', 'string', ['string'], ['ConsentYes']))) {
@@ -147,6 +148,7 @@ async function main() {
       }
       await waitScene(page, 'title');
     });
+    await check('the sound device is open and playing after the first taps', async () => assert.equal(await audioState(), 'running'));
     await check('a new game reaches the room', async () => {
       await tap(page, 'NewGameButton');
       await waitScene(page, 'room1');
