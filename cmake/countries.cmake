@@ -1,6 +1,7 @@
 # Cooks the country data at build time: the cook_countries tool turns the iso-codes list into
 # ${CMAKE_BINARY_DIR}/generated/country_table.cpp and copies every code's flag from
-# iso-flags-png-320x240 to ${ESCAPE_ASSET_DIR}/pictures/flag_<code>.png.
+# iso-flags-png-320x240 to ${ESCAPE_ASSET_DIR}/pictures/flag_<code>.png, then reduces the flags to
+# palettes (quantize_flags.cmake).
 #
 # Gives ESCAPE_COUNTRY_TABLE_SOURCE (the generated source), the target cooked_flags (the table and
 # the flag pictures), and escape_add_country_table(<target>), which compiles the table into
@@ -24,6 +25,12 @@ if(NOT IS_DIRECTORY ${ESCAPE_FLAG_PICTURE_DIR})
                       "iso-flags-png-320x240 or set ESCAPE_FLAG_PICTURE_DIR")
 endif()
 
+find_program(ESCAPE_PNGQUANT pngquant)
+if(NOT ESCAPE_PNGQUANT)
+  message(FATAL_ERROR "pngquant was not found; it shrinks the flag pictures. "
+                      "Install the Debian package 'pngquant' (apt-get install pngquant).")
+endif()
+
 set(ESCAPE_COUNTRY_TABLE_SOURCE ${CMAKE_BINARY_DIR}/generated/country_table.cpp)
 # Re-globbed at build time, so an added or removed flag re-runs the cooking rather than leaving a
 # dependency on a file that is gone.
@@ -33,7 +40,9 @@ add_custom_command(
   OUTPUT ${ESCAPE_COUNTRY_TABLE_SOURCE}
   COMMAND cook_countries ${ESCAPE_ISO_3166_JSON} ${ESCAPE_FLAG_PICTURE_DIR}
           ${ESCAPE_COUNTRY_TABLE_SOURCE} ${ESCAPE_ASSET_DIR}/pictures
-  DEPENDS cook_countries ${ESCAPE_ISO_3166_JSON} ${_escape_flag_sources}
+  COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${ESCAPE_PNGQUANT} -DDIR=${ESCAPE_ASSET_DIR}/pictures
+          -P ${CMAKE_CURRENT_LIST_DIR}/quantize_flags.cmake
+  DEPENDS cook_countries ${ESCAPE_ISO_3166_JSON} ${_escape_flag_sources} ${CMAKE_CURRENT_LIST_DIR}/quantize_flags.cmake
   COMMENT "Cooking the country table and flag pictures"
   VERBATIM)
 add_custom_target(cooked_flags DEPENDS ${ESCAPE_COUNTRY_TABLE_SOURCE})
