@@ -1,5 +1,5 @@
-# Asset cooking: sound recipes become Ogg Vorbis files with sox, SVG art becomes PNG with
-# rsvg-convert, and the CJK font is cut down to the characters the scenes' texts use.
+# Asset cooking: sound recipes become Ogg Vorbis files with sox, SVG art becomes PNG or JPEG with
+# rsvg-convert and netpbm, and the CJK font is cut down to the characters the scenes' texts use.
 #
 # Use from a CMakeLists.txt that has set ESCAPE_ASSET_DIR:
 #
@@ -10,8 +10,8 @@
 # Inputs, found again on every configure and on every build (CONFIGURE_DEPENDS):
 #   <assets>/sounds/effects/*.sox  ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.ogg  (mono)
 #   <assets>/sounds/music/*.sox    ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.ogg  (stereo)
-#   <assets>/art/**/*.svg          ->  ${ESCAPE_ASSET_DIR}/pictures/<name>.png  (at the size the
-#                                      scenes draw it, see cmake/picture_sizes.py)
+#   <assets>/art/**/*.svg          ->  ${ESCAPE_ASSET_DIR}/pictures/<name>.png or .jpg (opaque), at
+#                                      the size the scenes draw it (cmake/picture_sizes.py)
 #   <assets>/scenes/**/*.json      ->  ${ESCAPE_ASSET_DIR}/fonts/game.otf (see _escape_cook_font)
 #
 # Every sound is Ogg Vorbis at 44100 Hz, the rate the mixer opens on the desktop, so nothing is
@@ -29,6 +29,8 @@ set(ESCAPE_SOUND_RATE 44100)
 # Vorbis quality (sox -C): effects are short and plain, music carries reverb and noise.
 set(ESCAPE_EFFECT_QUALITY 3)
 set(ESCAPE_MUSIC_QUALITY 4)
+# JPEG quality of the opaque pictures.
+set(ESCAPE_JPEG_QUALITY 85)
 
 # Turns one recipe into one Ogg Vorbis file. Expects RECIPE, OUTPUT, CHANNELS, QUALITY and ESCAPE_SOX.
 function(_escape_run_sound_recipe)
@@ -140,8 +142,11 @@ function(_escape_check_sox where rc err temps)
   endif()
 endfunction()
 
-# Turns one SVG into one PNG at the size the scenes draw it (a line "name width height" of SIZES),
-# or at its own size when they never do. Expects SVG, OUTPUT, SIZES and ESCAPE_RSVG_CONVERT.
+# Turns one SVG into one picture at the size the scenes draw it (a line "name width height" of
+# SIZES), or at its own size when they never do: a PNG where it has transparent parts, a JPEG where
+# it is opaque all over (painted views and screens are a third of the bytes so). The other kind's
+# file of the same name is removed, and STAMP is touched. Expects SVG, OUTPUT_DIR, SIZES, STAMP,
+# ESCAPE_RSVG_CONVERT, ESCAPE_PNGTOPNM, ESCAPE_PAMSUMM and ESCAPE_PNMTOJPEG.
 function(_escape_run_picture)
   get_filename_component(name "${SVG}" NAME_WLE)
   file(STRINGS "${SIZES}" lines)
@@ -151,14 +156,36 @@ function(_escape_run_picture)
       set(size_args "--width=${CMAKE_MATCH_2}" "--height=${CMAKE_MATCH_3}")
     endif()
   endforeach()
-  # Written aside and renamed, so that a failed conversion never leaves a PNG that looks cooked.
-  execute_process(COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png ${size_args} "--output=${OUTPUT}.part" "${SVG}"
+  set(base "${OUTPUT_DIR}/${name}")
+  set(part "${base}.part.png")
+  execute_process(COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png ${size_args} "--output=${part}" "${SVG}"
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    file(REMOVE "${OUTPUT}.part")
+    file(REMOVE "${part}")
     message(FATAL_ERROR "${SVG}: rsvg-convert failed (exit ${rc}):\n${err}")
   endif()
-  file(RENAME "${OUTPUT}.part" "${OUTPUT}")
+  execute_process(COMMAND "${ESCAPE_PNGTOPNM}" -alpha "${part}" COMMAND "${ESCAPE_PAMSUMM}" -min -brief
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE least ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${part}")
+    message(FATAL_ERROR "${SVG}: cannot read back the cooked picture:\n${err}")
+  endif()
+  # Written aside and renamed, so that a failed conversion never leaves a picture that looks cooked.
+  if(least STREQUAL "255")
+    execute_process(COMMAND "${ESCAPE_PNGTOPNM}" "${part}" COMMAND "${ESCAPE_PNMTOJPEG}" --quality=${ESCAPE_JPEG_QUALITY} --optimize
+                    OUTPUT_FILE "${base}.part.jpg" RESULT_VARIABLE rc ERROR_VARIABLE err)
+    file(REMOVE "${part}")
+    if(NOT rc EQUAL 0)
+      file(REMOVE "${base}.part.jpg")
+      message(FATAL_ERROR "${SVG}: cannot write the JPEG:\n${err}")
+    endif()
+    file(RENAME "${base}.part.jpg" "${base}.jpg")
+    file(REMOVE "${base}.png")
+  else()
+    file(RENAME "${part}" "${base}.png")
+    file(REMOVE "${base}.jpg")
+  endif()
+  file(TOUCH "${STAMP}")
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -201,6 +228,14 @@ function(escape_cook_assets assets_dir)
     message(FATAL_ERROR "rsvg-convert was not found; it cooks the game's pictures. "
                         "Install the Debian package 'librsvg2-bin' (apt-get install librsvg2-bin).")
   endif()
+  foreach(tool pngtopnm pamsumm pnmtojpeg)
+    string(TOUPPER "${tool}" var)
+    find_program(ESCAPE_${var} ${tool})
+    if(NOT ESCAPE_${var})
+      message(FATAL_ERROR "${tool} was not found; it turns the opaque pictures into JPEG. "
+                          "Install the Debian package 'netpbm' (apt-get install netpbm).")
+    endif()
+  endforeach()
 
   set(runner "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
   set(outputs "")
@@ -250,17 +285,21 @@ function(escape_cook_assets assets_dir)
     DEPENDS "${CMAKE_SOURCE_DIR}/cmake/picture_sizes.py" "${names_file}" ${scenes}
     COMMENT "Finding the size each picture is drawn at"
     VERBATIM)
+  # Which kind a picture becomes is known only once it is drawn, so each one's step leaves a stamp.
+  set(stamps "${CMAKE_CURRENT_BINARY_DIR}/cooked-pictures")
+  file(MAKE_DIRECTORY "${stamps}")
   foreach(svg IN LISTS svgs)
     get_filename_component(name "${svg}" NAME_WLE)
-    set(png "${ESCAPE_ASSET_DIR}/pictures/${name}.png")
     add_custom_command(
-      OUTPUT "${png}"
-      COMMAND "${CMAKE_COMMAND}" "-DESCAPE_RSVG_CONVERT=${ESCAPE_RSVG_CONVERT}" "-DSVG=${svg}" "-DOUTPUT=${png}"
-              "-DSIZES=${sizes}" -P "${runner}"
+      OUTPUT "${stamps}/${name}"
+      COMMAND "${CMAKE_COMMAND}" "-DESCAPE_RSVG_CONVERT=${ESCAPE_RSVG_CONVERT}" "-DESCAPE_PNGTOPNM=${ESCAPE_PNGTOPNM}"
+              "-DESCAPE_PAMSUMM=${ESCAPE_PAMSUMM}" "-DESCAPE_PNMTOJPEG=${ESCAPE_PNMTOJPEG}"
+              "-DESCAPE_JPEG_QUALITY=${ESCAPE_JPEG_QUALITY}" "-DSVG=${svg}"
+              "-DOUTPUT_DIR=${ESCAPE_ASSET_DIR}/pictures" "-DSIZES=${sizes}" "-DSTAMP=${stamps}/${name}" -P "${runner}"
       DEPENDS "${svg}" "${sizes}" "${runner}"
-      COMMENT "Cooking picture ${name}.png"
+      COMMENT "Cooking picture ${name}"
       VERBATIM)
-    list(APPEND outputs "${png}")
+    list(APPEND outputs "${stamps}/${name}")
   endforeach()
 
   _escape_cook_font("${assets_dir}" font)

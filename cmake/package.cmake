@@ -23,7 +23,6 @@ install(FILES ${CMAKE_BINARY_DIR}/install-links/escape-room DESTINATION games)
 
 configure_file(${CMAKE_SOURCE_DIR}/packaging/escape-room.desktop.in ${CMAKE_BINARY_DIR}/escape-room.desktop @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/escape-room.desktop DESTINATION share/applications)
-set(ESCAPE_ICON_SVG ${CMAKE_SOURCE_DIR}/assets/art/room/room_look.svg)
 install(FILES ${ESCAPE_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps RENAME escape-room.svg)
 set(icon_png ${CMAKE_BINARY_DIR}/escape-room-256.png)
 add_custom_command(OUTPUT ${icon_png}

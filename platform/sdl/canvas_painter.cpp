@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/core/assets.h"
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
@@ -122,13 +123,15 @@ bool CanvasPainter::clipTo(const Rect& clip) {
 const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
     if (LoadedPicture* p = pictures_.use(name, frame_)) return p;
     if (missing_.count(name)) return nullptr;
-    SDL_Surface* loaded = plainName(name) ? IMG_Load((pictureDir_ / (name + ".png")).c_str()) : nullptr;
+    std::filesystem::path file = plainName(name) ? pictureFile(pictureDir_, name) : std::filesystem::path();
+    SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         missing_.insert(name);
-        log_("picture " + name + " cannot be drawn: " + (plainName(name) ? SDL_GetError() : "not a picture name"));
+        log_("picture " + name + " cannot be drawn: " +
+             (!plainName(name) ? "not a picture name" : file.empty() ? "no such picture" : SDL_GetError()));
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }

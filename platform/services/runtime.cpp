@@ -38,7 +38,10 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
       loader_(registry_, options.assets / "scenes") {
     registerTypes(registry_);
     if (options.checkAssetNames) {
-        loader_.setPictureCheck(fileCheck(assets_ / "pictures", ".png"));
+        loader_.setPictureCheck([dir = assets_ / "pictures"](const std::string& name) {
+            return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
+                   !pictureFile(dir, name).empty();
+        });
         loader_.setClipCheck(fileCheck(assets_ / "sounds", kClipExtension));
     }
     world_ = std::make_unique<World>(registry_, platform_, prefs_, settings_, loader_);
