@@ -27,10 +27,10 @@
 
 set(ESCAPE_SOUND_RATE 44100)
 # Vorbis quality (sox -C): effects are short and plain, music carries reverb and noise.
-set(ESCAPE_EFFECT_QUALITY 3)
-set(ESCAPE_MUSIC_QUALITY 4)
+set(ESCAPE_EFFECT_QUALITY 2)
+set(ESCAPE_MUSIC_QUALITY 3)
 # JPEG quality of the opaque pictures.
-set(ESCAPE_JPEG_QUALITY 85)
+set(ESCAPE_JPEG_QUALITY 68)
 
 # Turns one recipe into one Ogg Vorbis file. Expects RECIPE, OUTPUT, CHANNELS, QUALITY and ESCAPE_SOX.
 function(_escape_run_sound_recipe)
@@ -142,11 +142,23 @@ function(_escape_check_sox where rc err temps)
   endif()
 endfunction()
 
+# Reduces PNG files to 256-colour palettes in place (pngquant) at a quality in the range given
+# ("70-100"): they look the same at a third of the bytes or less. A file that would grow, or lose
+# more than the range allows, stays as it was. Expects ESCAPE_PNGQUANT.
+function(_escape_quantize quality)
+  execute_process(COMMAND "${ESCAPE_PNGQUANT}" --quality=${quality} --speed 11 --force --ext .png --skip-if-larger ${ARGN}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  # 98: a file would grow, 99: it cannot keep the quality; both leave the file as it was.
+  if(NOT rc MATCHES "^(0|98|99)$")
+    message(FATAL_ERROR "pngquant failed (exit ${rc}): ${err}")
+  endif()
+endfunction()
+
 # Turns one SVG into one picture at the size the scenes draw it (a line "name width height" of
 # SIZES), or at its own size when they never do: a PNG where it has transparent parts, a JPEG where
 # it is opaque all over (painted views and screens are a third of the bytes so). The other kind's
 # file of the same name is removed, and STAMP is touched. Expects SVG, OUTPUT_DIR, SIZES, STAMP,
-# ESCAPE_RSVG_CONVERT, ESCAPE_PNGTOPNM, ESCAPE_PAMSUMM and ESCAPE_PNMTOJPEG.
+# ESCAPE_RSVG_CONVERT, ESCAPE_PNGTOPNM, ESCAPE_PAMSUMM, ESCAPE_PNMTOJPEG and ESCAPE_PNGQUANT.
 function(_escape_run_picture)
   get_filename_component(name "${SVG}" NAME_WLE)
   file(STRINGS "${SIZES}" lines)
@@ -182,6 +194,7 @@ function(_escape_run_picture)
     file(RENAME "${base}.part.jpg" "${base}.jpg")
     file(REMOVE "${base}.png")
   else()
+    _escape_quantize(70-100 "${part}")
     file(RENAME "${part}" "${base}.png")
     file(REMOVE "${base}.jpg")
   endif()
@@ -189,7 +202,13 @@ function(_escape_run_picture)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  if(DEFINED SVG)
+  if(DEFINED QUANTIZE_DIR)
+    file(GLOB pictures "${QUANTIZE_DIR}/${QUANTIZE_GLOB}")
+    if(NOT pictures)
+      message(FATAL_ERROR "no pictures ${QUANTIZE_GLOB} in ${QUANTIZE_DIR}")
+    endif()
+    _escape_quantize(${QUANTIZE_QUALITY} ${pictures})
+  elseif(DEFINED SVG)
     _escape_run_picture()
   else()
     _escape_run_sound_recipe()
@@ -227,6 +246,11 @@ function(escape_cook_assets assets_dir)
   if(NOT ESCAPE_RSVG_CONVERT)
     message(FATAL_ERROR "rsvg-convert was not found; it cooks the game's pictures. "
                         "Install the Debian package 'librsvg2-bin' (apt-get install librsvg2-bin).")
+  endif()
+  find_program(ESCAPE_PNGQUANT pngquant)
+  if(NOT ESCAPE_PNGQUANT)
+    message(FATAL_ERROR "pngquant was not found; it shrinks the game's pictures. "
+                        "Install the Debian package 'pngquant' (apt-get install pngquant).")
   endif()
   foreach(tool pngtopnm pamsumm pnmtojpeg)
     string(TOUPPER "${tool}" var)
@@ -293,7 +317,7 @@ function(escape_cook_assets assets_dir)
     add_custom_command(
       OUTPUT "${stamps}/${name}"
       COMMAND "${CMAKE_COMMAND}" "-DESCAPE_RSVG_CONVERT=${ESCAPE_RSVG_CONVERT}" "-DESCAPE_PNGTOPNM=${ESCAPE_PNGTOPNM}"
-              "-DESCAPE_PAMSUMM=${ESCAPE_PAMSUMM}" "-DESCAPE_PNMTOJPEG=${ESCAPE_PNMTOJPEG}"
+              "-DESCAPE_PAMSUMM=${ESCAPE_PAMSUMM}" "-DESCAPE_PNMTOJPEG=${ESCAPE_PNMTOJPEG}" "-DESCAPE_PNGQUANT=${ESCAPE_PNGQUANT}"
               "-DESCAPE_JPEG_QUALITY=${ESCAPE_JPEG_QUALITY}" "-DSVG=${svg}"
               "-DOUTPUT_DIR=${ESCAPE_ASSET_DIR}/pictures" "-DSIZES=${sizes}" "-DSTAMP=${stamps}/${name}" -P "${runner}"
       DEPENDS "${svg}" "${sizes}" "${runner}"

@@ -1,7 +1,8 @@
 # Cooks the country data at build time: the cook_countries tool turns the iso-codes list into
 # ${CMAKE_BINARY_DIR}/generated/country_table.cpp and copies every code's flag from
 # iso-flags-png-320x240 to ${ESCAPE_ASSET_DIR}/pictures/flag_<code>.png, then reduces the flags to
-# palettes (quantize_flags.cmake).
+# palettes (pngquant, through cook_assets.cmake). The flags are a third of the download; their
+# glossy shading keeps its look at a lower palette quality than the game's own art needs.
 #
 # Gives ESCAPE_COUNTRY_TABLE_SOURCE (the generated source), the target cooked_flags (the table and
 # the flag pictures), and escape_add_country_table(<target>), which compiles the table into
@@ -40,9 +41,9 @@ add_custom_command(
   OUTPUT ${ESCAPE_COUNTRY_TABLE_SOURCE}
   COMMAND cook_countries ${ESCAPE_ISO_3166_JSON} ${ESCAPE_FLAG_PICTURE_DIR}
           ${ESCAPE_COUNTRY_TABLE_SOURCE} ${ESCAPE_ASSET_DIR}/pictures
-  COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${ESCAPE_PNGQUANT} -DDIR=${ESCAPE_ASSET_DIR}/pictures
-          -P ${CMAKE_CURRENT_LIST_DIR}/quantize_flags.cmake
-  DEPENDS cook_countries ${ESCAPE_ISO_3166_JSON} ${_escape_flag_sources} ${CMAKE_CURRENT_LIST_DIR}/quantize_flags.cmake
+  COMMAND ${CMAKE_COMMAND} -DESCAPE_PNGQUANT=${ESCAPE_PNGQUANT} -DQUANTIZE_DIR=${ESCAPE_ASSET_DIR}/pictures
+          -DQUANTIZE_GLOB=flag_*.png -DQUANTIZE_QUALITY=40-70 -P ${CMAKE_CURRENT_LIST_DIR}/cook_assets.cmake
+  DEPENDS cook_countries ${ESCAPE_ISO_3166_JSON} ${_escape_flag_sources} ${CMAKE_CURRENT_LIST_DIR}/cook_assets.cmake
   COMMENT "Cooking the country table and flag pictures"
   VERBATIM)
 add_custom_target(cooked_flags DEPENDS ${ESCAPE_COUNTRY_TABLE_SOURCE})
