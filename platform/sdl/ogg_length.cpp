@@ -28,8 +28,12 @@ std::uint64_t oggVorbisLengthMs(std::string_view bytes) {
     std::uint64_t rate = littleEndian(bytes, packet + 12, 4);
     if (rate == 0) return 0;
 
+    // The last page header: the capture pattern with version 0 and a whole header after it (the
+    // pattern may also occur by chance inside the last page's data).
     std::size_t last = bytes.rfind(kCapture);
-    if (last == std::string_view::npos || last == 0 || bytes.size() < last + kPageHeader) return 0;
+    while (last != std::string_view::npos && last > 0 && (bytes.size() < last + kPageHeader || bytes[last + 4] != 0))
+        last = bytes.rfind(kCapture, last - 1);
+    if (last == std::string_view::npos || last == 0) return 0;
     std::uint64_t samples = littleEndian(bytes, last + 6, 8);
     // All ones: no packet ends on that page, so it tells no position.
     if (samples == ~std::uint64_t{0}) return 0;

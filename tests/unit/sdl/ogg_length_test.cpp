@@ -34,6 +34,7 @@ TEST(OggLength, ReadsRateAndLastGranule) {
     } cases[] = {
         {"two seconds at 44100 Hz", page(0, identification(44100)) + page(0, "x") + page(88200, "y"), 2000},
         {"rounds down", page(0, identification(48000)) + page(47999, "y"), 999},
+        {"the pattern inside the last page's data", page(0, identification(44100)) + page(44100, "..OggS.."), 1000},
         {"no sample rate", page(0, identification(0)) + page(88200, "y"), 0},
         {"last page tells no position", page(0, identification(44100)) + page(~std::uint64_t{0}, "y"), 0},
         {"only the first page", page(0, identification(44100)), 0},
