@@ -181,6 +181,10 @@ async function main() {
       await tap(page, 'ContinueButton');
       await waitScene(page, 'room1');
       assert.equal(await savedFile(page), saved);
+      // The saved game had seen the story (flag 147); a game without that flag would open it now.
+      assert.match(saved, /^flag147 1$/m);
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 500)));
+      assert.equal(await page.evaluate(() => Module.ccall('escape_locate', 'string', ['string'], ['StoryClose'])), '');
     });
     await check('the page can be installed to the home screen', async () => {
       const cdp = await page.createCDPSession();
