@@ -36,6 +36,8 @@ const kTypes = {
 };
 
 let passed = 0, failed = 0;
+let currentPage = null;
+// A failed check leaves what the page showed then beside the screenshot (NAME-failed.png).
 async function check(name, fn) {
   try {
     await fn();
@@ -44,6 +46,10 @@ async function check(name, fn) {
   } catch (e) {
     failed++;
     console.log(`FAIL ${name}: ${e.message}`);
+    if (currentPage) {
+      const shot = screenshotFile.replace(/\.png$/, '') + '-failed.png';
+      await currentPage.screenshot({ path: shot }).then(() => console.log(`     the page then: ${shot}`), () => {});
+    }
     throw e;
   }
 }
@@ -90,11 +96,16 @@ const waitScene = (page, name) =>
   waitFor(page, `scene ${name}`, (n) => window.Module && Module.escapeFirstFrameMs &&
                                          Module.ccall('escape_scene', 'string', [], []) === n, name);
 
-// Puts a finger on a named object where the page shows it, as a player would.
+// Puts a finger on a named object where the page shows it, as a player would: once it is on
+// screen and has stopped moving (a window that slides in is touched where it comes to rest).
 async function tap(page, name) {
-  const handle = await waitFor(page, `${name} on screen`, (n) => {
+  const handle = await waitFor(page, `${name} on screen and at rest`, (n) => {
     const at = Module.ccall('escape_locate', 'string', ['string'], [n]);
-    if (!at) return null;
+    const now = performance.now();
+    const seen = (window.escapeSeen = window.escapeSeen || {});
+    if (!at) { delete seen[n]; return null; }
+    if (!seen[n] || seen[n].at !== at) { seen[n] = { at, since: now }; return null; }
+    if (now - seen[n].since < 200) return null;
     const [fx, fy] = at.split(' ').map(Number);
     const box = Module.canvas.getBoundingClientRect();
     return { x: box.left + fx * box.width, y: box.top + fy * box.height };
@@ -125,6 +136,7 @@ async function main() {
   const errors = [];
   try {
     const page = await browser.newPage();
+    currentPage = page;
     page.on('pageerror', (e) => errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     await page.emulate(kPhone);
@@ -154,12 +166,14 @@ async function main() {
       await waitScene(page, 'room1');
     });
     await check('the room is on screen', async () => {
-      // A new game opens the story, then how to play; the room as a player sees it once both
-      // have slid away and the loading picture is gone.
-      await tap(page, 'StoryClose');
+      // A new game opens the story and slides how to play in over it; a player closes how to
+      // play first, then the story, and sees the room once both have slid away and the loading
+      // picture is gone.
+      const gone = (names) => names.every((n) => !Module.ccall('escape_locate', 'string', ['string'], [n]));
       await tap(page, 'HowtoClose');
-      await waitFor(page, 'the windows and the loading picture to go', () =>
-        ['HowtoClose', 'StoryClose', 'NowLoading'].every((n) => !Module.ccall('escape_locate', 'string', ['string'], [n])));
+      await waitFor(page, 'how to play to slide off the story', gone, ['HowtoClose']);
+      await tap(page, 'StoryClose');
+      await waitFor(page, 'the windows and the loading picture to go', gone, ['HowtoClose', 'StoryClose', 'NowLoading']);
       await new Promise((r) => setTimeout(r, 1500));
       await page.screenshot({ path: screenshotFile });
       assert.ok(fs.statSync(screenshotFile).size > 10000, 'the screenshot is nearly empty');
