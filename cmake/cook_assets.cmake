@@ -27,10 +27,10 @@
 
 set(ESCAPE_SOUND_RATE 44100)
 # Vorbis quality (sox -C): effects are short and plain, music carries reverb and noise.
-set(ESCAPE_EFFECT_QUALITY 2)
-set(ESCAPE_MUSIC_QUALITY 3)
+set(ESCAPE_EFFECT_QUALITY 1)
+set(ESCAPE_MUSIC_QUALITY -1)
 # JPEG quality of the opaque pictures.
-set(ESCAPE_JPEG_QUALITY 68)
+set(ESCAPE_JPEG_QUALITY 65)
 
 # Turns one recipe into one Ogg Vorbis file. Expects RECIPE, OUTPUT, CHANNELS, QUALITY and ESCAPE_SOX.
 function(_escape_run_sound_recipe)

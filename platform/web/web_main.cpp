@@ -15,7 +15,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/services/pref_store.h"
-#include "scenes/game_types.h"
+#include "app/game_types.h"
 
 namespace {
 
