@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_probe.h"
 #include "app/game_types.h"
-#include "app/room_layout.h"
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
 #include "platform/sdl/offscreen.h"
@@ -21,14 +21,6 @@ void usage(std::ostream& out) {
     out << "usage: escape-room [--assets DIR] [--prefs DIR]\n"
            "       escape-room --headless --script FILE [--prefs DIR] [--trace] [--assets DIR] [--out DIR]\n"
            "  --out DIR: where the script's screenshots go (default: the script's folder)\n";
-}
-
-template <class Service>
-std::optional<std::vector<bool>> flagsOf() {
-    if (!engine::World::hasCurrent()) return std::nullopt;
-    auto* service = engine::World::current().findByType<Service>();
-    if (!service) return std::nullopt;
-    return std::vector<bool>(service->flags.begin(), service->flags.end());
 }
 
 }  // namespace
@@ -76,7 +68,7 @@ int main(int argc, char** argv) {
         std::cerr << "--headless needs --script FILE\n";
         return 2;
     }
-    engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>, game::roomLayout()};
+    engine::GameProbe probe = game::gameProbe();
     engine::Harness harness({script, prefsDir, assetDir, trace, out}, game::registerGameTypes, probe,
                             engine::makeScreenshotFn(assetDir));
     return harness.run(std::cout, std::cerr);

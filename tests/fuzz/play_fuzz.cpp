@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_probe.h"
 #include "app/game_types.h"
-#include "app/room_layout.h"
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/script.h"
@@ -22,14 +22,6 @@ namespace {
 
 constexpr std::size_t kMaxLines = 60;
 constexpr double kMaxFrames = 1500;  // in all, counting waits at the frame time in force
-
-template <class Service>
-std::optional<std::vector<bool>> flagsOf() {
-    if (!engine::World::hasCurrent()) return std::nullopt;
-    auto* service = engine::World::current().findByType<Service>();
-    if (!service) return std::nullopt;
-    return std::vector<bool>(service->flags.begin(), service->flags.end());
-}
 
 bool shortEnough(const std::string& text) {
     std::vector<engine::ScriptLine> lines;
@@ -64,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(dir / "prefs");
     std::filesystem::remove_all(dir / "out");
     fuzz_support::writeBytes(dir / "fuzzed.play", text);
-    engine::GameProbe probe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>, game::roomLayout()};
+    engine::GameProbe probe = game::gameProbe();
     // Screenshots are a few bytes here: what matters is where they may land.
     engine::ScreenshotFn shot = [](engine::World&, const engine::OverlayPainter&, std::string& png, std::string&) {
         png = "\x89PNG\r\n\x1a\n";

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_probe.h"
 #include "app/game_types.h"
-#include "app/room_layout.h"
 #include "platform/core/builtin.h"
 #include "platform/core/world.h"
 #include "platform/headless/harness.h"
@@ -43,14 +43,6 @@ struct Options {
     double guideBias = 0.9;  // how often a guided run takes the guide's next step
     int requireEndings = 0;  // fail unless this many different endings were reached
 };
-
-template <class Service>
-std::optional<std::vector<bool>> flagsOf() {
-    if (!engine::World::hasCurrent()) return std::nullopt;
-    auto* service = engine::World::current().findByType<Service>();
-    if (!service) return std::nullopt;
-    return std::vector<bool>(service->flags.begin(), service->flags.end());
-}
 
 std::string number(double v) {
     std::ostringstream s;
@@ -116,7 +108,7 @@ private:
         harness_ = std::make_unique<engine::Harness>(
             engine::HarnessOptions{"", options_.prefs, options_.assets, false, options_.prefs},
             game::registerGameTypes,
-            engine::GameProbe{flagsOf<game::FlagManager>, flagsOf<game::GdManager>, game::roomLayout()}, nullptr);
+            game::gameProbe(), nullptr);
         harness_->setFrameObserver([this] { afterFrame(); });
         if (!harness_->open(std::cout, std::cerr)) std::exit(2);
         logsSeen_ = 0;
