@@ -1,5 +1,5 @@
 """Writes the small scenes around the room: splash, consent, title and both endings."""
-from scene import obj, picture, label, button, text_button, write, volume_window, music, bgm_manager
+from scene import obj, picture, label, button, localized, text_button, write, volume_window, music, bgm_manager
 
 PAPER = (0.96, 0.94, 0.90, 1)
 SLATE = (0.17, 0.23, 0.29, 1)
@@ -13,12 +13,6 @@ BANNER_UNITS = {"Android_Banner": "ca-app-pub-3940256099942544/6300978111",
 
 def background(art, tint=None):
     return obj("Background", (0, 0), (1080, 1920), [picture(art, tint, taps=False)])
-
-
-def localized(ja, ko, ja_size=0, ko_size=0):
-    """The label on the same object reads `ja` on Japanese devices and `ko` on Korean ones."""
-    return {"type": "TextLocalizer", "JapaneseText": ja, "JapaneseFontSize": ja_size,
-            "koreanText": ko, "koreanFontSize": ko_size}
 
 
 def text_label(name, pos, size, text, font, ja, ko, color=SLATE):
@@ -127,21 +121,14 @@ write("gdpr.json", comment="The consent scene: country, then consent for the lis
                                 "GDAD": "GDAD"}]),
 ])
 
-def local_text_button(name, texts, op, pos, size=(480, 130), font=48):
-    b = text_button(name, texts[0], op, pos, size, font)
-    b["components"].append(localized(texts[1], texts[2]))
-    return b
-
-
 write("title.json", objects=[
     background("screen_title"),
     text_label("TitleText", (0, 520), (1000, 200), "The Locked Study", 96, "閉ざされた書斎", "잠긴 서재"),
     text_label("Subtitle", (0, 400), (1000, 80), "a room escape", 44, "脱出ゲーム", "방탈출 게임"),
-    local_text_button("NewGameButton", ("New game", "はじめから", "새 게임"), "MovesTitle.NewScene", (0, 100)),
-    local_text_button("ContinueButton", ("Continue", "つづきから", "이어하기"), "MovesTitle.LoadScene", (0, -60)),
-    local_text_button("MusicButton", ("Music", "音楽", "음악"), "BgmManager.OpenBgmWindow", (0, -220)),
-    local_text_button("PrivacyButton", ("Privacy policy", "プライバシーポリシー", "개인정보 처리방침"),
-                      "MovesTitle.PrivacyPolicyPUSH", (0, -600), (600, 120), 40),
+    local_button("NewGameButton", "New game", "MovesTitle.NewScene", (0, 100), "はじめから", "새 게임", (480, 130), 48),
+    local_button("ContinueButton", "Continue", "MovesTitle.LoadScene", (0, -60), "つづきから", "이어하기", (480, 130), 48),
+    local_button("MusicButton", "Music", "BgmManager.OpenBgmWindow", (0, -220), "音楽", "음악", (480, 130), 48),
+    local_button("PrivacyButton", "Privacy policy", "MovesTitle.PrivacyPolicyPUSH", (0, -600), "プライバシーポリシー", "개인정보 처리방침", (600, 120), 40),
     obj("NetworkWindow", (0, -760), (900, 120), [picture("window_plain"), label("No network connection", 40),
                                                  localized("ネットワークに接続されていません", "네트워크에 연결되어 있지 않습니다")]),
     # The loading cover: a small corner sign with a turning icon; the opening ad's close hides it.
@@ -164,15 +151,13 @@ def ending(n, heading, lines, clip):
         background("screen_ending%d" % n),
         text_label("EndingTitle", (0, 600), (1000, 160), heading[0], 80, heading[1], heading[2]),
         text_label("EndingText", (0, 440), (1000, 180), lines[0], 44, lines[1], lines[2]),
-        local_text_button("FollowButton", ("Follow us", "フォローする", "팔로우"), "MoveEnd.OnFollow", (0, 120)),
-        local_text_button("ReviewButton", ("Rate this game", "このゲームを評価", "게임 평가하기"), "MoveEnd.OnReview",
-                          (0, -40)),
-        local_text_button("MoreGamesButton", ("More games", "ほかのゲーム", "다른 게임"), "MoveEnd.AppGame", (0, -200)),
+        local_button("FollowButton", "Follow us", "MoveEnd.OnFollow", (0, 120), "フォローする", "팔로우", (480, 130), 48),
+        local_button("ReviewButton", "Rate this game", "MoveEnd.OnReview", (0, -40), "このゲームを評価", "게임 평가하기", (480, 130), 48),
+        local_button("MoreGamesButton", "More games", "MoveEnd.AppGame", (0, -200), "ほかのゲーム", "다른 게임", (480, 130), 48),
         obj("Credits", (0, -745), (1000, 110), [picture("window_notice", taps=False)], children=[
             text_label("CreditsText", (0, 0), (940, 90), "The Locked Study · made by Lamplight Rooms", 40,
                        "閉ざされた書斎 · 制作 Lamplight Rooms", "잠긴 서재 · 제작 Lamplight Rooms")]),
-        local_text_button("TitleButton", ("Back to the title", "タイトルへ", "타이틀로"), "MoveEnd.OnTitle", (0, -400),
-                          (560, 130)),
+        local_button("TitleButton", "Back to the title", "MoveEnd.OnTitle", (0, -400), "タイトルへ", "타이틀로", (560, 130), 48),
         obj("Ending", components=[{"type": "MoveEnd", "Cover1": "Cover1"}]),
         obj("EndSound", components=[{"type": "SoundPlayer", "clip": clip, "loop": True, "volume": 0.7},
                                     {"type": "EndSystem"}]),

@@ -5,8 +5,7 @@ room1.json includes the fragments in room1/; other fragments place hot spots, ic
 windows onto these objects by naming them as their parent.
 """
 import colorsys
-from scene import obj, picture, label, button, text_button, write, volume_window, music, bgm_manager
-from room_layout import localized
+from scene import obj, picture, label, button, localized, text_button, write, volume_window, music, bgm_manager
 
 from game_tables import TABLES
 from room_layout import (INVENTORY_Y, LOOK_POS, SLOT_POS, SLOT_SIZE, TOP_BAR, TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS,

@@ -8,9 +8,9 @@ parent. Hot spots are invisible buttons named V<view>_<Thing> over the things dr
 picture; the play scripts tap them by these names. Where each thing lies comes with the drawings,
 in the modules art_<wall>.py (views) and art_items.py (pages).
 """
-from scene import obj, picture, button, label, write
+from scene import obj, picture, button, label, localized, write
 from room_art import ART, PAGE_ART
-from room_layout import ARROW_BACK, ARROW_LEFT, ARROW_RIGHT, LOCKS, PAGES_PER_ITEM, SEQUENCES, localized, page_number
+from room_layout import ARROW_BACK, ARROW_LEFT, ARROW_RIGHT, LOCKS, PAGES_PER_ITEM, SEQUENCES, page_number
 import room_texts as T
 
 NORTH, EAST, SOUTH, WEST = 1, 5, 6, 7
@@ -109,8 +109,8 @@ def art_rect(table, key, what):
     return (x, y), (w, h)
 
 
-def arrow(n, key, target, spec):
-    pos, size, pic = spec
+def arrow(n, key, target, placement):
+    pos, size, pic = placement
     under(view_obj(n), obj(vname(n, key), pos, size, [picture(pic), button("Moves.STAGE%03d" % target)]))
 
 

@@ -4,9 +4,9 @@ loading cover and the room's ad placements.
 Each window rests outside the view at the place its close operation takes it to, and slides to
 x = 0 when opened. The top-bar buttons are placed under TopBar (room1/shell.json).
 """
-from scene import obj, picture, label, button, text_button, write
+from scene import obj, picture, label, button, localized, text_button, write
 from game_tables import TABLES
-from room_layout import TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS, VIEW_AREA, VIEW_SIZE, localized
+from room_layout import TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS, VIEW_AREA, VIEW_SIZE
 
 PAPER = (0.96, 0.94, 0.90, 1)
 SLATE = (0.17, 0.23, 0.29, 1)

@@ -67,9 +67,3 @@ SEQUENCES = [
 for seq in SEQUENCES:
     table = next(s for s in TABLES["sequences"] if s["component"] == seq["component"])
     assert table["beds"] == seq["beds"], seq["component"]
-
-
-def localized(ja, ko, ja_size=0, ko_size=0):
-    """The label on the same object reads `ja` on Japanese devices and `ko` on Korean ones."""
-    return {"type": "TextLocalizer", "JapaneseText": ja, "JapaneseFontSize": ja_size,
-            "koreanText": ko, "koreanFontSize": ko_size}

@@ -48,6 +48,12 @@ def button(op, target=None):
     return {"type": "Button", "onTap": op}
 
 
+def localized(ja, ko, ja_size=0, ko_size=0):
+    """The label on the same object reads `ja` on Japanese devices and `ko` on Korean ones."""
+    return {"type": "TextLocalizer", "JapaneseText": ja, "JapaneseFontSize": ja_size,
+            "koreanText": ko, "koreanFontSize": ko_size}
+
+
 def text_button(name, text, op, pos, size=(420, 120), font=44, target=None):
     """A plain button with a caption."""
     return obj(name, pos, size, [picture("button_plain"), button(op, target), label(text, font)])
