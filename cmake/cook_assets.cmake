@@ -154,11 +154,28 @@ function(_escape_quantize quality)
   endif()
 endfunction()
 
+# The least and the most opacity in a cooked PNG (255 all over: opaque). Expects ESCAPE_PNGTOPNM and
+# ESCAPE_PAMSUMM.
+function(_escape_picture_alpha png least_var most_var)
+  foreach(which min max)
+    execute_process(COMMAND "${ESCAPE_PNGTOPNM}" -alpha "${png}" COMMAND "${ESCAPE_PAMSUMM}" -${which} -brief
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE value ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT rc EQUAL 0)
+      file(REMOVE "${png}")
+      message(FATAL_ERROR "${png}: cannot read back the cooked picture:\n${err}")
+    endif()
+    set(${which} "${value}")
+  endforeach()
+  set(${least_var} "${min}" PARENT_SCOPE)
+  set(${most_var} "${max}" PARENT_SCOPE)
+endfunction()
+
 # Turns one SVG into one picture at the size the scenes draw it (a line "name width height" of
 # SIZES), or at its own size when they never do: a PNG where it has transparent parts, a JPEG where
 # it is opaque all over (painted views and screens are a third of the bytes so). The other kind's
 # file of the same name is removed, and STAMP is touched. Expects SVG, OUTPUT_DIR, SIZES, STAMP,
-# ESCAPE_RSVG_CONVERT, ESCAPE_PNGTOPNM, ESCAPE_PAMSUMM, ESCAPE_PNMTOJPEG and ESCAPE_PNGQUANT.
+# ESCAPE_RSVG_CONVERT, ESCAPE_PNGTOPNM, ESCAPE_PAMSUMM, ESCAPE_PPMHIST, ESCAPE_PNMTOJPEG and
+# ESCAPE_PNGQUANT.
 function(_escape_run_picture)
   get_filename_component(name "${SVG}" NAME_WLE)
   file(STRINGS "${SIZES}" lines)
@@ -176,11 +193,24 @@ function(_escape_run_picture)
     file(REMOVE "${part}")
     message(FATAL_ERROR "${SVG}: rsvg-convert failed (exit ${rc}):\n${err}")
   endif()
-  execute_process(COMMAND "${ESCAPE_PNGTOPNM}" -alpha "${part}" COMMAND "${ESCAPE_PAMSUMM}" -min -brief
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE least ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT rc EQUAL 0)
-    file(REMOVE "${part}")
-    message(FATAL_ERROR "${SVG}: cannot read back the cooked picture:\n${err}")
+  _escape_picture_alpha("${part}" least most)
+  # One colour all over scales without loss: drawn at the SVG's own size, it costs the game a few
+  # bytes to read instead of a screenful (the first picture of all is plain white).
+  if(size_args AND least STREQUAL most)
+    execute_process(COMMAND "${ESCAPE_PNGTOPNM}" "${part}" COMMAND "${ESCAPE_PPMHIST}" -noheader
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE colours ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT rc EQUAL 0)
+      file(REMOVE "${part}")
+      message(FATAL_ERROR "${SVG}: cannot count the cooked picture's colours:\n${err}")
+    endif()
+    if(NOT colours MATCHES "\n")
+      execute_process(COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png "--output=${part}" "${SVG}"
+                      RESULT_VARIABLE rc ERROR_VARIABLE err)
+      if(NOT rc EQUAL 0)
+        file(REMOVE "${part}")
+        message(FATAL_ERROR "${SVG}: rsvg-convert failed (exit ${rc}):\n${err}")
+      endif()
+    endif()
   endif()
   # Written aside and renamed, so that a failed conversion never leaves a picture that looks cooked.
   if(least STREQUAL "255")
@@ -252,11 +282,11 @@ function(escape_cook_assets assets_dir)
     message(FATAL_ERROR "pngquant was not found; it shrinks the game's pictures. "
                         "Install the Debian package 'pngquant' (apt-get install pngquant).")
   endif()
-  foreach(tool pngtopnm pamsumm pnmtojpeg)
+  foreach(tool pngtopnm pamsumm ppmhist pnmtojpeg)
     string(TOUPPER "${tool}" var)
     find_program(ESCAPE_${var} ${tool})
     if(NOT ESCAPE_${var})
-      message(FATAL_ERROR "${tool} was not found; it turns the opaque pictures into JPEG. "
+      message(FATAL_ERROR "${tool} was not found; it sorts and converts the cooked pictures. "
                           "Install the Debian package 'netpbm' (apt-get install netpbm).")
     endif()
   endforeach()
@@ -317,7 +347,7 @@ function(escape_cook_assets assets_dir)
     add_custom_command(
       OUTPUT "${stamps}/${name}"
       COMMAND "${CMAKE_COMMAND}" "-DESCAPE_RSVG_CONVERT=${ESCAPE_RSVG_CONVERT}" "-DESCAPE_PNGTOPNM=${ESCAPE_PNGTOPNM}"
-              "-DESCAPE_PAMSUMM=${ESCAPE_PAMSUMM}" "-DESCAPE_PNMTOJPEG=${ESCAPE_PNMTOJPEG}" "-DESCAPE_PNGQUANT=${ESCAPE_PNGQUANT}"
+              "-DESCAPE_PAMSUMM=${ESCAPE_PAMSUMM}" "-DESCAPE_PPMHIST=${ESCAPE_PPMHIST}" "-DESCAPE_PNMTOJPEG=${ESCAPE_PNMTOJPEG}" "-DESCAPE_PNGQUANT=${ESCAPE_PNGQUANT}"
               "-DESCAPE_JPEG_QUALITY=${ESCAPE_JPEG_QUALITY}" "-DSVG=${svg}"
               "-DOUTPUT_DIR=${ESCAPE_ASSET_DIR}/pictures" "-DSIZES=${sizes}" "-DSTAMP=${stamps}/${name}" -P "${runner}"
       DEPENDS "${svg}" "${sizes}" "${runner}"
