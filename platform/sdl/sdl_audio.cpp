@@ -39,7 +39,7 @@ bool SdlAudio::open() {
         why = SDL_GetError();
     } else {
         audioInit_ = true;
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) why = Mix_GetError();
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) why = Mix_GetError();
     }
     if (!why.empty()) {
         log_("no sound device (" + why + "); the game runs silently");

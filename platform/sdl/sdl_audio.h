@@ -25,6 +25,9 @@ public:
     static constexpr int kMusicChannels = 8;
     static constexpr int kEffectChannels = 24;
     static constexpr int kRate = 44100;
+    // 46 ms a buffer: an effect still answers a tap at once, and the mixer thread wakes half as
+    // often as with 1024 frames, which is most of what a room left alone with its music costs.
+    static constexpr int kBufferFrames = 2048;
 
     SdlAudio(std::filesystem::path soundDir, Log log);
     ~SdlAudio() override;
