@@ -21,3 +21,20 @@ string(FIND "${out}" "1 passed" passed)
 if(NOT passed EQUAL -1)
   message(FATAL_ERROR "the game ran although a scene was broken:\n${out}")
 endif()
+
+# The same in a window (SDL's offscreen display): the scenes are checked while the display opens,
+# and the game ends with the same refusal instead of starting. A game that started anyway would run
+# until the timeout stops it.
+execute_process(COMMAND timeout -s KILL 60
+                        env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+                        ${GAME} --assets ${dir} --prefs ${WORK}/broken-window-prefs
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "the window did not refuse the broken scene with exit 1 (exit ${rc}):\n${out}${err}")
+endif()
+foreach(word "title.json" "NewGameButton" "NewScen")
+  string(FIND "${err}" "${word}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the window's refusal does not name ${word}:\n${err}")
+  endif()
+endforeach()
