@@ -15,6 +15,7 @@ add_dependencies(bench_scene_load game_assets)
 # Not a Google Benchmark: run by bench/idle_cpu.sh under a display (Xvfb).
 add_executable(window_idle window_idle.cpp)
 find_package(SDL2 REQUIRED)
-target_link_libraries(window_idle PRIVATE game_types engine_headless engine_sdl SDL2::SDL2)
+find_package(SDL2_image REQUIRED)
+target_link_libraries(window_idle PRIVATE game_types engine_headless engine_sdl SDL2::SDL2 SDL2_image::SDL2_image)
 target_compile_definitions(window_idle PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
 add_dependencies(window_idle game_assets)

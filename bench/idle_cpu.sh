@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's room left alone in a window, side by side with two bare SDL2 windows, on one Xvfb
-# display in the same run: CPU time over SECONDS (default 60) and time to the first frame.
+# display in the same run: CPU time over SECONDS (default 60); then the time to the first frame.
 #   bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
-# Needs Xvfb (Debian package xvfb). Sound goes to SDL's dummy device.
+# Needs Xvfb (Debian package xvfb).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
@@ -16,27 +16,38 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+export DISPLAY=$display
 unset SDL_VIDEODRIVER
 out=$(mktemp -d)
 pids=()
-for mode in game wait poll; do
-  ESCAPE_T0=$EPOCHREALTIME "$program" "$mode" "$seconds" >"$out/$mode" 2>"$out/$mode.err" &
+# The game twice: with its music mixed for SDL's dummy sound device, and with no sound device at all
+# (an audio driver name SDL does not have), as on a display server without sound.
+run() {
+  local label=$1 driver=$2 mode=$3
+  { ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=$driver "$program" "$mode" "$seconds" 2>"$out/$label.err" |
+      sed "s/^$mode /$label /"; } >"$out/$label" &
   pids+=($!)
-done
+}
+run game dummy game
+run game-silent none game
+run wait dummy wait
+run poll dummy poll
 wait "${pids[@]}"
-for mode in game wait poll; do cat "$out/$mode" "$out/$mode.err"; done
+for label in game game-silent wait poll; do cat "$out/$label"; grep -v "no sound device" "$out/$label.err" || true; done
 rm -rf "$out"
 
-# Time to the first frame: the game and the bare window one after the other, RUNS times each.
+# Time to the first frame: the game, the bare window and the bare window drawing one picture, one
+# after the other, RUNS times each.
 runs=${RUNS:-15}
 firsts=$(mktemp)
 for _ in $(seq "$runs"); do
-  for mode in game wait; do ESCAPE_T0=$EPOCHREALTIME "$program" "$mode" 0; done
+  for mode in game wait picture; do ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$program" "$mode" 0; done
 done >"$firsts"
 median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | sort -n | awk '{ v[NR] = $1 }
   END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 game=$(median game)
 bare=$(median wait)
+picture=$(median picture)
 rm -f "$firsts"
-echo "first frame, median of $runs runs: game $game ms, bare window $bare ms, ratio $(awk -v g="$game" -v b="$bare" 'BEGIN { printf "%.2f", g / b }')"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "first frame, median of $runs runs: game $game ms, bare window $bare ms (ratio $(ratio "$game" "$bare")), bare window with one picture $picture ms (ratio $(ratio "$game" "$picture"))"

@@ -4,16 +4,18 @@
 //   window_idle game SECONDS   the game, entered into the room (saved progress continued), left alone
 //   window_idle wait SECONDS   a bare SDL2 window that blocks in SDL_WaitEvent
 //   window_idle poll SECONDS   a bare SDL2 window that polls and presents 60 times a second
+//   window_idle picture SECONDS  the waiting bare window, its first frame drawing the game's first
+//                              picture (what drawing any picture first costs the renderer)
 // The process start comes from ESCAPE_T0 (microseconds since the epoch, from bash's $EPOCHREALTIME)
 // or else from the start of main; with SECONDS 0 a program ends after its first frame. Prints one line: mode, first frame in ms, CPU seconds of the whole
 // process and of its main thread over the idle period, frames run and frames presented.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -66,9 +68,12 @@ int runGame(double t0, double seconds) {
         std::cerr << err.str();
         return status ? status : 1;
     }
+    // The first turn's wait for the next frame comes after the first frame is on screen.
+    game->setPacing(false);
     while (game->presentedFrames() == 0 && game->step()) {
     }
     double firstFrameMs = (secondsSinceEpoch() - t0) * 1000;
+    game->setPacing(true);
     if (seconds <= 0) {
         report("game", firstFrameMs, Cpu{}, game->frames(), game->presentedFrames());
         game.reset();
@@ -113,9 +118,22 @@ int runBare(const std::string& mode, double t0, double seconds) {
         std::cerr << SDL_GetError() << "\n";
         return 1;
     }
+    SDL_Texture* picture = nullptr;
+    if (mode == "picture") {
+        std::string file = std::string(ESCAPE_ASSET_DIR) + "/pictures/screen_splash_logo.png";
+        picture = IMG_LoadTexture(renderer, file.c_str());
+        if (!picture) {
+            std::cerr << file << ": " << IMG_GetError() << "\n";
+            return 1;
+        }
+    }
     auto present = [&] {
         SDL_SetRenderDrawColor(renderer, 30, 38, 48, 255);
         SDL_RenderClear(renderer);
+        if (picture) {
+            SDL_Rect middle{70, 280, 400, 200};
+            SDL_RenderCopy(renderer, picture, nullptr, &middle);
+        }
         SDL_RenderPresent(renderer);
     };
     present();
@@ -125,7 +143,7 @@ int runBare(const std::string& mode, double t0, double seconds) {
     double end = secondsSinceEpoch() + seconds;
     SDL_Event e;
     while (secondsSinceEpoch() < end) {
-        if (mode == "wait") {
+        if (mode != "poll") {
             if (SDL_WaitEventTimeout(&e, static_cast<int>((end - secondsSinceEpoch()) * 1000) + 1)) {
                 ++frames;
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -143,6 +161,7 @@ int runBare(const std::string& mode, double t0, double seconds) {
         }
     }
     report(mode.c_str(), firstFrameMs, before, frames, presented);
+    if (picture) SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -154,10 +173,11 @@ int runBare(const std::string& mode, double t0, double seconds) {
 int main(int argc, char** argv) {
     double t0 = secondsSinceEpoch();
     if (const char* given = std::getenv("ESCAPE_T0"); given && *given) t0 = std::atof(given);
-    if (argc != 3 || (std::strcmp(argv[1], "game") && std::strcmp(argv[1], "wait") && std::strcmp(argv[1], "poll"))) {
-        std::cerr << "usage: window_idle game|wait|poll SECONDS\n";
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "game" && mode != "wait" && mode != "poll" && mode != "picture") {
+        std::cerr << "usage: window_idle game|wait|poll|picture SECONDS\n";
         return 2;
     }
     double seconds = std::atof(argv[2]);
-    return std::strcmp(argv[1], "game") == 0 ? runGame(t0, seconds) : runBare(argv[1], t0, seconds);
+    return mode == "game" ? runGame(t0, seconds) : runBare(mode, t0, seconds);
 }
