@@ -161,7 +161,9 @@ void AdMovie::MoviePlay() {
 }
 
 void AdmobHeader::bind(engine::TypeBuilder<AdmobHeader>& t) {
+    // Every request names this ad unit; without it no banner could ever come.
     t.field("Android_Banner", &AdmobHeader::Android_Banner)
+        .required()
         .field("ios_Banner", &AdmobHeader::ios_Banner)
         .op("RequestBanner1", &AdmobHeader::RequestBanner1)
         .op("GdRequestBanner1", &AdmobHeader::GdRequestBanner1)
@@ -172,6 +174,7 @@ void AdmobHeader::bind(engine::TypeBuilder<AdmobHeader>& t) {
 
 void AdmobFooter::bind(engine::TypeBuilder<AdmobFooter>& t) {
     t.field("Android_Banner", &AdmobFooter::Android_Banner)
+        .required()
         .field("ios_Banner", &AdmobFooter::ios_Banner)
         .op("RequestBanner2", &AdmobFooter::RequestBanner2)
         .op("GdRequestBanner2", &AdmobFooter::GdRequestBanner2)

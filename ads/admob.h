@@ -22,7 +22,7 @@ public:
     void HeaderHide();
     void HeaderDestroy();
 
-    std::string Android_Banner;
+    std::string Android_Banner;  // the ad unit of every request, required
     std::string ios_Banner;
     static inline engine::AdId bannerView = 0;
 };
@@ -38,7 +38,7 @@ public:
     void FooterHide();
     void FooterDestroy();
 
-    std::string Android_Banner;
+    std::string Android_Banner;  // required
     std::string ios_Banner;
     static inline engine::AdId bannerView = 0;
 };

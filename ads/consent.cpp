@@ -103,14 +103,19 @@ void Example::bind(engine::TypeBuilder<Example>& t) {
     t.field("Flag", &Example::Flag)
         .field("CountryName", &Example::CountryName)
         .field("CountryList", &Example::CountryList)
+        .required()
         .op("OnCountriesListChange", &Example::OnCountriesListChange);
 }
 
 void gdprSystem::bind(engine::TypeBuilder<gdprSystem>& t) {
+    // Without the chosen country every player would count as unlisted, and without the consent
+    // question a listed player would be left with nothing to answer.
     t.field("KUNI", &gdprSystem::KUNI)
+        .required()
         .field("TANK", &gdprSystem::TANK)
         .field("APPEND", &gdprSystem::APPEND)
         .field("GDAD", &gdprSystem::GDAD)
+        .required()
         .op("Selectbutton", &gdprSystem::Selectbutton)
         .op("YesButton", &gdprSystem::YesButton)
         .op("NoButton", &gdprSystem::NoButton)

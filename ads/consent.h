@@ -22,7 +22,7 @@ public:
 
     engine::Ref<engine::Picture> Flag;
     engine::Ref<engine::Label> CountryName;
-    engine::Ref<engine::Dropdown> CountryList;
+    engine::Ref<engine::Dropdown> CountryList;  // required
 };
 
 class gdprSystem : public engine::Component {
@@ -36,10 +36,10 @@ public:
     void PrivacyPolicyPUSH();
     void Save();
 
-    engine::Ref<engine::Label> KUNI;
+    engine::Ref<engine::Label> KUNI;  // the chosen country's caption, required
     engine::ObjRef TANK;
     engine::ObjRef APPEND;
-    engine::ObjRef GDAD;
+    engine::ObjRef GDAD;  // the consent question, required
 
     static bool listed(std::string_view name);
 };

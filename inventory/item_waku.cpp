@@ -62,7 +62,7 @@ void ItemWaku::clearAllSelections() {
 
 void ItemWaku::bind(engine::TypeBuilder<ItemWaku>& t) {
     for (int n = 1; n <= 10; ++n)
-        t.fieldAt("Waku" + std::to_string(n), [n](ItemWaku& c) -> engine::ObjRef& { return c.Waku[n - 1]; });
+        t.fieldAt("Waku" + std::to_string(n), [n](ItemWaku& c) -> engine::ObjRef& { return c.Waku[n - 1]; }).required();
     t.field("PanelItems", &ItemWaku::PanelItems);
     for (const InventorySlot& s : kSlots) {
         int n = s.item;

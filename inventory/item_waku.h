@@ -50,8 +50,8 @@ public:
     void tapSlot(int item);
     void ITEM_CLOSE();
 
-    std::array<engine::ObjRef, 10> Waku;  // Waku1..Waku10
-    engine::ObjRef PanelItems;
+    std::array<engine::ObjRef, 10> Waku;  // Waku1..Waku10, all required
+    engine::ObjRef PanelItems;            // closed by ITEM_CLOSE
 
 private:
     friend void registerInventoryTypes(engine::Registry&);

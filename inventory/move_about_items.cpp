@@ -14,7 +14,7 @@ void MoveAboutItems::openItem(int item) {
 void MoveAboutItems::showPage(int k) { showItemPage(PanelItems, k); }
 
 void MoveAboutItems::bind(engine::TypeBuilder<MoveAboutItems>& t) {
-    t.field("PanelItems", &MoveAboutItems::PanelItems);
+    t.field("PanelItems", &MoveAboutItems::PanelItems).required();
     for (int n = 1; n <= 10; ++n) t.opFn("OpenItem" + std::to_string(n), [n](MoveAboutItems& c) { c.openItem(n); });
     for (const ItemPage& page : kItemPages)
         t.opFn(pageOperationName(page), [k = page.k](MoveAboutItems& c) { c.showPage(k); });

@@ -12,7 +12,7 @@ public:
     void openItem(int item);
     void showPage(int k);
 
-    engine::ObjRef PanelItems;
+    engine::ObjRef PanelItems;  // required
 };
 
 }  // namespace game

@@ -11,6 +11,13 @@ void hide(const engine::ObjRef& o) {
     if (o) o->setActive(false);
 }
 
+constexpr bool someRuleHides(int kesi) {
+    for (const RoomPictureRule& r : kRoomPictureRules)
+        for (int n : r.kesi)
+            if (n == kesi) return true;
+    return false;
+}
+
 }  // namespace
 
 void IconShowDel::update() {
@@ -49,21 +56,26 @@ void ImageDel::apply(std::size_t rule) {
 
 void IconShowDel::bind(engine::TypeBuilder<IconShowDel>& t) {
     for (int n = 1; n <= 10; ++n)
-        t.fieldAt("Item" + std::to_string(n), [n](IconShowDel& c) -> engine::ObjRef& { return c.Item[n - 1]; });
+        t.fieldAt("Item" + std::to_string(n), [n](IconShowDel& c) -> engine::ObjRef& { return c.Item[n - 1]; })
+            .required();
     for (int n = 1; n <= 10; ++n)
         t.opFn("Icon" + std::to_string(n) + "SD", [n](IconShowDel& c) { c.showIcon(n); }, false);
 }
 
 void ItemIcon::bind(engine::TypeBuilder<ItemIcon>& t) {
-    for (std::size_t i = 0; i < kPagePictureRules.size(); ++i)
+    for (std::size_t i = 0; i < kPagePictureRules.size(); ++i) {
         t.fieldAt(std::string(kPagePictureRules[i].field), [i](ItemIcon& c) -> engine::ObjRef& { return c.Icon[i]; });
+        if (kPagePictureRules[i].hiddenOnce != kNever) t.required();
+    }
     for (std::size_t i = 0; i < kPagePictureRules.size(); ++i)
         t.opFn(std::string(kPagePictureRules[i].op), [i](ItemIcon& c) { c.apply(i); });
 }
 
 void ImageDel::bind(engine::TypeBuilder<ImageDel>& t) {
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= 10; ++n) {
         t.fieldAt("Kesi" + std::to_string(n), [n](ImageDel& c) -> engine::ObjRef& { return c.Kesi[n - 1]; });
+        if (someRuleHides(n)) t.required();
+    }
     for (std::size_t i = 0; i < kRoomPictureRules.size(); ++i)
         t.opFn(std::string(kRoomPictureRules[i].op), [i](ImageDel& c) { c.apply(i); });
 }

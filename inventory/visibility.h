@@ -20,7 +20,7 @@ public:
     double secondsUntilWork() const override { return engine::kNoDueWork; }
     void showIcon(int item);  // Icon<n>SD
 
-    std::array<engine::ObjRef, 10> Item;  // Item1..Item10
+    std::array<engine::ObjRef, 10> Item;  // Item1..Item10, all required
 
 private:
     bool settled_ = false;  // the first pass, as the scene comes up, has run
@@ -53,7 +53,8 @@ public:
     double secondsUntilWork() const override { return engine::kNoDueWork; }
     void apply(std::size_t rule);  // one row of kPagePictureRules
 
-    std::array<engine::ObjRef, kPagePictureRules.size()> Icon;  // in the order of the rules
+    // In the order of the rules; required where its rule hides it.
+    std::array<engine::ObjRef, kPagePictureRules.size()> Icon;
 };
 
 struct RoomPictureRule {
@@ -80,7 +81,7 @@ public:
     double secondsUntilWork() const override { return engine::kNoDueWork; }
     void apply(std::size_t rule);  // one row of kRoomPictureRules
 
-    std::array<engine::ObjRef, 10> Kesi;  // Kesi1..Kesi10
+    std::array<engine::ObjRef, 10> Kesi;  // Kesi1..Kesi10; required where a rule hides it
 };
 
 }  // namespace game

@@ -4,7 +4,8 @@
 // dial against the combination and the lock's extra condition. Success plays sound 4, sets the
 // lock's flag where it has one and shows its view; anything else plays sound 5 and changes nothing.
 // The dials keep their values after an answer and start again at their first values whenever the
-// scene loads. A dial's value is also the index of the picture it shows in `boxPicture`.
+// scene loads. A dial's value is also the index of the picture it shows in `boxPicture`. A scene
+// gives every lock its `PanelRooms`, `boxButton` and `boxPicture`.
 #include <array>
 #include <string>
 #include <vector>
@@ -116,9 +117,11 @@ public:
     // derived type.
     template <class Lock>
     static void bind(engine::TypeBuilder<Lock>& t) {
-        t.fieldAt("PanelRooms", [](Lock& c) -> engine::ObjRef& { return c.PanelRooms; });
-        t.fieldAt("boxButton", [](Lock& c) -> std::vector<engine::ObjRef>& { return c.boxButton; });
-        t.fieldAt("boxPicture", [](Lock& c) -> std::vector<engine::PictureId>& { return c.boxPicture; });
+        // Without the panel a right answer shows nothing, and without the dials and their pictures
+        // the player cannot see what they dial.
+        t.fieldAt("PanelRooms", [](Lock& c) -> engine::ObjRef& { return c.PanelRooms; }).required();
+        t.fieldAt("boxButton", [](Lock& c) -> std::vector<engine::ObjRef>& { return c.boxButton; }).required();
+        t.fieldAt("boxPicture", [](Lock& c) -> std::vector<engine::PictureId>& { return c.boxPicture; }).required();
         for (int i = 1; i <= Lock::kDesign.dials; ++i)
             t.opFn("PushBotton" + std::to_string(i), [i](Lock& c) { c.PushBotton(i); });
         t.op("AnswerButton", &Lock::AnswerButton);

@@ -10,8 +10,8 @@ namespace game {
 
 class Clue : public engine::Component {
 public:
-    static void bind(engine::TypeBuilder<Clue>& t) { t.field("lock", &Clue::lock); }
-    std::string lock;  // the lock component whose code this object shows
+    static void bind(engine::TypeBuilder<Clue>& t) { t.field("lock", &Clue::lock).required(); }
+    std::string lock;  // the lock component whose code this object shows (required)
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // The two timed picture sequences that follow the two two-item puzzles. Anime1 schedules every step
 // of the timetable at once (each delay counted from the call), but only while the sequence's flag
 // is set; a step hides one of the `bed` objects, and the last step shows the final view and clears
-// the flag.
+// the flag. A scene gives the room panel and every bed: each is what one step acts on.
 #include <array>
 #include <span>
 #include <string>
@@ -67,11 +67,12 @@ protected:
     // Both sequences bind the same way, each with its own final view operation.
     template <class Sequence>
     static void bindSequence(engine::TypeBuilder<Sequence>& t, const char* stage, void (Sequence::*showFinal)()) {
-        t.fieldAt("PanelRooms", [](Sequence& c) -> engine::ObjRef& { return c.PanelRooms; });
+        t.fieldAt("PanelRooms", [](Sequence& c) -> engine::ObjRef& { return c.PanelRooms; }).required();
         const SequenceDesign& design = Sequence::kDesign;
         for (int n = 1; n <= design.beds; ++n)
             t.fieldAt("bed" + std::to_string(n),
-                      [n](Sequence& c) -> engine::ObjRef& { return c.bed[static_cast<std::size_t>(n - 1)]; });
+                      [n](Sequence& c) -> engine::ObjRef& { return c.bed[static_cast<std::size_t>(n - 1)]; })
+                .required();
         t.op("Anime1", &Sequence::Anime1);
         for (std::size_t i = 0; i < design.steps.size(); ++i)
             t.opFn(std::string(design.steps[i].op), [i](Sequence& c) { c.runStep(i); }, false);

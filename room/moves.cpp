@@ -34,6 +34,23 @@ private:
 };
 
 template <std::size_t N>
+constexpr bool hidesWaku(const std::array<rules::Rule, N>& table, int item) {
+    for (const rules::Rule& rule : table) {
+        if (rule.first.what == rules::Do::HideWaku && rule.first.n == item) return true;
+        for (const rules::Branch& branch : rule.branches)
+            for (const rules::Effect& e : branch.then)
+                if (e.what == rules::Do::HideWaku && e.n == item) return true;
+    }
+    return false;
+}
+
+// Only the frames some rule hides are needed: the others are never touched here.
+constexpr bool someRuleHidesWaku(int item) {
+    return hidesWaku(rules::kMovementRules, item) || hidesWaku(rules::kPickupRules, item) ||
+           hidesWaku(rules::kUseRules, item);
+}
+
+template <std::size_t N>
 void addRules(engine::TypeBuilder<Moves>& moves, const std::array<rules::Rule, N>& table) {
     for (const rules::Rule& rule : table) moves.opFn(std::string(rule.op), [&rule](Moves& m) { m.runRule(rule); });
 }
@@ -64,9 +81,11 @@ void Moves::endGame(const char* scene) {
 void Moves::Save() { writeProgressRecord(); }
 
 void Moves::bind(engine::TypeBuilder<Moves>& t) {
-    t.field("PanelRooms", &Moves::PanelRooms).field("PanelItems", &Moves::PanelItems);
-    for (int n = 1; n <= 10; ++n)
+    t.field("PanelRooms", &Moves::PanelRooms).required().field("PanelItems", &Moves::PanelItems).required();
+    for (int n = 1; n <= 10; ++n) {
         t.fieldAt("Waku" + std::to_string(n), [n](Moves& m) -> engine::ObjRef& { return m.Waku[n - 1]; });
+        if (someRuleHidesWaku(n)) t.required();
+    }
     for (int view = 1; view <= kViewCount; ++view) t.opFn(stageOperation(view), [view](Moves& m) { m.showView(view); });
     addRules(t, rules::kMovementRules);
     addRules(t, rules::kPickupRules);

@@ -20,6 +20,7 @@ public:
     void GameEnding2();
     void Save();
 
+    // A scene must give both panels and every frame a rule hides.
     engine::ObjRef PanelRooms;
     engine::ObjRef PanelItems;
     std::array<engine::ObjRef, 10> Waku;  // Waku1..Waku10, the slots' selection frames

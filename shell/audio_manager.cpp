@@ -66,7 +66,7 @@ void Se_go2::Sego2() { playSE(noSE); }
 
 void AudioManager::bind(engine::TypeBuilder<AudioManager>& t) {
     t.field("effectPlayer", &AudioManager::effectPlayer).required()
-        .field("clip", &AudioManager::clip)
+        .field("clip", &AudioManager::clip).required()
         .field("se", &AudioManager::se)
         .op("PlaySE", &AudioManager::PlaySE);
 }
@@ -84,7 +84,7 @@ void BgmManager::bind(engine::TypeBuilder<BgmManager>& t) {
 }
 
 void SEmizu::bind(engine::TypeBuilder<SEmizu>& t) {
-    t.field("Taki_BGM", &SEmizu::Taki_BGM).op("BgmPlay", &SEmizu::BgmPlay).op("BgmStop", &SEmizu::BgmStop);
+    t.field("Taki_BGM", &SEmizu::Taki_BGM).required().op("BgmPlay", &SEmizu::BgmPlay).op("BgmStop", &SEmizu::BgmStop);
 }
 
 void Se_go::bind(engine::TypeBuilder<Se_go>& t) {

@@ -14,8 +14,8 @@ public:
     void created() override;
     void PlaySE(int soundNumber);
 
-    engine::Ref<engine::SoundPlayer> effectPlayer;
-    std::vector<engine::ClipId> clip;
+    engine::Ref<engine::SoundPlayer> effectPlayer;  // required
+    std::vector<engine::ClipId> clip;               // required
     bool se = true;
 };
 
@@ -36,7 +36,7 @@ public:
     void CloseBgmWindow();
 
     engine::ObjRef BgmWindow;
-    engine::Ref<engine::SoundPlayer> player;
+    engine::Ref<engine::SoundPlayer> player;  // required
     engine::Ref<engine::Slider> slider3;
 };
 
@@ -48,7 +48,7 @@ public:
     void BgmPlay();
     void BgmStop();
 
-    engine::Ref<engine::SoundPlayer> Taki_BGM;
+    engine::Ref<engine::SoundPlayer> Taki_BGM;  // required
 };
 
 // Effects whose number the scene chooses.

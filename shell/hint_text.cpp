@@ -64,7 +64,9 @@ void HintText::ShowAnswer() {
 
 void HintText::bind(engine::TypeBuilder<HintText>& t) {
     t.field("nudge", &HintText::nudge)
+        .required()
         .field("answer", &HintText::answer)
+        .required()
         .field("more", &HintText::more)
         .op("ShowAnswer", &HintText::ShowAnswer);
 }

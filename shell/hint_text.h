@@ -15,8 +15,8 @@ public:
     double secondsUntilWork() const override { return engine::kNoDueWork; }
     void ShowAnswer();
 
-    engine::ObjRef nudge;   // label object of the nudge
-    engine::ObjRef answer;  // label object of the answer, hidden until asked for
+    engine::ObjRef nudge;   // label object of the nudge (required)
+    engine::ObjRef answer;  // label object of the answer, hidden until asked for (required)
     engine::ObjRef more;    // the control that asks for the answer
 
     int step() const { return step_; }

@@ -94,7 +94,7 @@ double nowload::secondsUntilWork() const {
 }
 
 void Daiarogu::bind(engine::TypeBuilder<Daiarogu>& t) {
-    t.field("end1", &Daiarogu::end1).op("PushYes", &Daiarogu::PushYes).op("PushNo", &Daiarogu::PushNo);
+    t.field("end1", &Daiarogu::end1).required().op("PushYes", &Daiarogu::PushYes).op("PushNo", &Daiarogu::PushNo);
 }
 
 void NowNetwork::bind(engine::TypeBuilder<NowNetwork>& t) {
@@ -102,9 +102,12 @@ void NowNetwork::bind(engine::TypeBuilder<NowNetwork>& t) {
 }
 
 void TextLocalizer::bind(engine::TypeBuilder<TextLocalizer>& t) {
+    // A text left out would blank the label on those devices.
     t.field("JapaneseText", &TextLocalizer::JapaneseText)
+        .required()
         .field("JapaneseFontSize", &TextLocalizer::JapaneseFontSize)
         .field("koreanText", &TextLocalizer::koreanText)
+        .required()
         .field("koreanFontSize", &TextLocalizer::koreanFontSize);
 }
 

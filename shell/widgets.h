@@ -19,7 +19,7 @@ public:
     void PushYes();
     void PushNo();
 
-    engine::ObjRef end1;
+    engine::ObjRef end1;  // the dialog, required
 };
 
 // While flag 0 (no network) is set, switches the picture of the object named "on1" every
@@ -45,7 +45,7 @@ public:
 };
 
 // Swaps the label on its own object for Korean and Japanese devices; a font size of 0 keeps the
-// label's own size.
+// label's own size. Both texts are required.
 class TextLocalizer : public engine::Component {
 public:
     static void bind(engine::TypeBuilder<TextLocalizer>& t);

@@ -30,7 +30,9 @@ const BrokenScene kBroken[] = {
     {"unknown field", R"({"objects": [{"name": "Pic", "components": [{"type": "Picture", "pictur": "a"}]}]})", "Pic",
      "pictur"},
     {"unknown operation",
-     R"({"objects": [{"name": "R", "components": [{"type": "Moves"}]},
+     R"({"objects": [{"name": "R", "components": [{"type": "Moves", "PanelRooms": "R", "PanelItems": "R",
+          "Waku1": "R", "Waku2": "R", "Waku3": "R", "Waku4": "R", "Waku5": "R", "Waku6": "R", "Waku7": "R",
+          "Waku8": "R", "Waku9": "R", "Waku10": "R"}]},
                      {"name": "Spot", "components": [{"type": "Button", "onTap": "Moves.STAGE121"}]}]})",
      "Spot", "STAGE121"},
     {"private operation bound",
@@ -220,9 +222,15 @@ TEST(SceneLoader, ObjectsPlacedUnderOthersKeepTheirOrderAndTheRestStayRoots) {
 }
 
 TEST(SceneLoader, ResolvesReferencesAndBindingsByName) {
+    std::string frameFields, frames;
+    for (int n = 1; n <= 10; ++n) {
+        std::string id = std::to_string(n);
+        frameFields += ", \"Waku" + id + "\": \"Frame" + id + "\"";
+        frames += R"(, {"name": "Frame)" + id + R"(", "active": false})";
+    }
     TestGame g({{"main", R"({"objects": [
-      {"name": "Script", "components": [{"type": "Moves", "PanelRooms": "Panel", "Waku3": "Frame3"}]},
-      {"name": "Panel"}, {"name": "Frame3", "active": false},
+      {"name": "Script", "components": [{"type": "Moves", "PanelRooms": "Panel", "PanelItems": "Items")" + frameFields + R"(}]},
+      {"name": "Panel"}, {"name": "Items"})" + frames + R"(,
       {"name": "Spot", "components": [{"type": "Button", "onTap": "Moves.STAGE060"}]}]})"}});
     g.start();
     g.frame();

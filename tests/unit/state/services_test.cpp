@@ -27,7 +27,7 @@ const char* kFirst = R"({"objects": [
 const char* kSecond = R"({"objects": [
   {"name": "Flags2", "components": [{"type": "FlagManager"}, {"type": "Label", "text": "flags"}]},
   {"name": "Fade2", "components": [{"type": "FadeManager"}, {"type": "Label", "text": "fade"}]},
-  {"name": "Sound2", "components": [{"type": "SoundPlayer"}, {"type": "AudioManager", "effectPlayer": "Sound2"}]},
+  {"name": "Sound2", "components": [{"type": "SoundPlayer"}, {"type": "AudioManager", "effectPlayer": "Sound2", "clip": ["d"]}]},
   {"name": "Music2", "components": [{"type": "SoundPlayer", "clip": "m2", "volume": 0.9}, {"type": "BgmManager", "player": "Music2"}]}
 ]})";
 
