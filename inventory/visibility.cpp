@@ -11,6 +11,7 @@ void hide(const engine::ObjRef& o) {
     if (o) o->setActive(false);
 }
 
+// Only the room pictures some rule hides are needed.
 constexpr bool someRuleHides(int kesi) {
     for (const RoomPictureRule& r : kRoomPictureRules)
         for (int n : r.kesi)
