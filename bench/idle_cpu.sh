@@ -37,11 +37,14 @@ for label in game game-silent wait poll; do cat "$out/$label"; grep -v "no sound
 rm -rf "$out"
 
 # Time to the first frame: the game, the bare window and the bare window drawing one picture, one
-# after the other, RUNS times each.
+# after the other, RUNS rounds, each round in a fresh random order (the first program of a round
+# tends to start slower).
 runs=${RUNS:-15}
 firsts=$(mktemp)
 for _ in $(seq "$runs"); do
-  for mode in game wait picture; do ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$program" "$mode" 0; done
+  for mode in $(printf '%s\n' game wait picture | shuf); do
+    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$program" "$mode" 0
+  done
 done >"$firsts"
 median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | sort -n | awk '{ v[NR] = $1 }
   END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
