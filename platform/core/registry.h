@@ -56,6 +56,8 @@ struct FieldInfo {
     std::string name;
     // A component cannot work without it: a scene that leaves it out is refused.
     bool required = false;
+    // It names other objects of the scene (references, bindings): loaded once all of them exist.
+    bool namesObjects = false;
     std::function<void(Component&, const nlohmann::json&, FieldContext&)> load;
     // For reference fields: the object referred to (entry `index` of a list), or null.
     std::function<SceneObject*(Component&, std::optional<std::size_t> index)> objectAt;
@@ -130,6 +132,7 @@ const nlohmann::json& arrayAt(const nlohmann::json& j, std::size_t i);
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, bool> ||
                                        std::is_same_v<V, std::string> || std::is_same_v<V, Color>>> {
+    static constexpr bool namesObjects = false;
     static void load(V& v, const nlohmann::json& j, FieldContext&) { detail::loadValue(v, j); }
     static SceneObject* object(V&) { return nullptr; }
     static std::optional<PictureId> picture(V&) { return std::nullopt; }
@@ -137,6 +140,7 @@ struct FieldTraits<V, std::enable_if_t<std::is_same_v<V, int> || std::is_same_v<
 
 template <>
 struct FieldTraits<ObjRef> {
+    static constexpr bool namesObjects = true;
     static void load(ObjRef& v, const nlohmann::json& j, FieldContext& ctx) { detail::loadValue(v, j, ctx); }
     static SceneObject* object(ObjRef& v) { return v.get(); }
     static std::optional<PictureId> picture(ObjRef&) { return std::nullopt; }
@@ -144,6 +148,7 @@ struct FieldTraits<ObjRef> {
 
 template <>
 struct FieldTraits<PictureId> {
+    static constexpr bool namesObjects = false;
     static void load(PictureId& v, const nlohmann::json& j, FieldContext& ctx) { detail::loadValue(v, j, ctx); }
     static SceneObject* object(PictureId&) { return nullptr; }
     static std::optional<PictureId> picture(PictureId& v) { return v; }
@@ -151,6 +156,7 @@ struct FieldTraits<PictureId> {
 
 template <>
 struct FieldTraits<ClipId> {
+    static constexpr bool namesObjects = false;
     static void load(ClipId& v, const nlohmann::json& j, FieldContext& ctx) { detail::loadValue(v, j, ctx); }
     static SceneObject* object(ClipId&) { return nullptr; }
     static std::optional<PictureId> picture(ClipId&) { return std::nullopt; }
@@ -158,6 +164,7 @@ struct FieldTraits<ClipId> {
 
 template <>
 struct FieldTraits<Binding> {
+    static constexpr bool namesObjects = true;
     static void load(Binding& v, const nlohmann::json& j, FieldContext& ctx) { detail::loadValue(v, j, ctx); }
     static SceneObject* object(Binding&) { return nullptr; }
     static std::optional<PictureId> picture(Binding&) { return std::nullopt; }
@@ -166,6 +173,7 @@ struct FieldTraits<Binding> {
 // A reference to a component of type C on a named object.
 template <class C>
 struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+    static constexpr bool namesObjects = true;
     static void load(Ref<C>& v, const nlohmann::json& j, FieldContext& ctx) {
         const TypeInfo* type = ctx.typeOf(std::type_index(typeid(C)));
         if (!type) throw FieldError(typeid(C).name(), "component type not registered");
@@ -177,6 +185,7 @@ struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 
 template <class E>
 struct FieldTraits<std::vector<E>> {
+    static constexpr bool namesObjects = FieldTraits<E>::namesObjects;
     static void load(std::vector<E>& v, const nlohmann::json& j, FieldContext& ctx) {
         std::size_t n = detail::arraySize(j);
         v.assign(n, E{});
@@ -205,6 +214,7 @@ public:
         using V = std::remove_reference_t<decltype(access(std::declval<T&>()))>;
         FieldInfo f;
         f.name = std::move(name);
+        f.namesObjects = FieldTraits<V>::namesObjects;
         f.load = [access](Component& c, const nlohmann::json& j, FieldContext& ctx) {
             FieldTraits<V>::load(access(static_cast<T&>(c)), j, ctx);
         };

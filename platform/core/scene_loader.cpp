@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -90,6 +91,16 @@ public:
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::unordered_map<std::string, SceneObject*> byName;
     std::vector<Pending> pending;
+    // A field that names other objects, left for when every object of the scene exists.
+    struct NamingField {
+        Pending pending;
+        Component* component;
+        const FieldInfo* field;
+        const nlohmann::json* value;
+    };
+    std::vector<NamingField> naming;
+    // The first field a component cannot do without that the scene leaves out.
+    std::optional<SceneError> missing;
     // The first component of each type in file order, for bindings that name only a type.
     std::unordered_map<const TypeInfo*, Component*> firstOfType;
     // Objects placed under one from another file, with their place in `roots`.
@@ -172,14 +183,16 @@ public:
             }
         }
         pending.push_back(Pending{object.get(), &file, components});
+        loadFields(pending.back());
         for (auto& component : object->components()) firstOfType.try_emplace(&component->type(), component.get());
         if (children)
             for (auto& child : *children) object->addChild(makeObject(child, file, scene, false));
         return object;
     }
 
+    // Loads the object's fields that stand alone while its file is at hand, and keeps those that
+    // name other objects for finishFields: the files are walked once more only for those.
     void loadFields(const Pending& p) {
-        current_ = p.object;
         if (!p.components) return;
         for (std::size_t i = 0; i < p.components->size(); ++i) {
             const nlohmann::json& cj = (*p.components)[i];
@@ -191,20 +204,21 @@ public:
                 if (!field)
                     throw SceneError(*p.file, p.object->name(), key,
                                      "unknown field \"" + key + "\" of " + type.name);
-                try {
-                    field->load(component, value, *this);
-                } catch (const FieldError& e) {
-                    throw SceneError(*p.file, p.object->name(), e.word,
-                                     type.name + "." + key + ": " + e.what());
-                } catch (const nlohmann::json::exception& e) {
-                    throw SceneError(*p.file, p.object->name(), key, type.name + "." + key + ": " + e.what());
-                }
+                if (field->namesObjects) naming.push_back(NamingField{p, &component, field, &value});
+                else load(p, component, *field, value);
             }
             for (const FieldInfo& field : type.fields)
-                if (field.required && !cj.contains(field.name))
-                    throw SceneError(*p.file, p.object->name(), field.name,
-                                     type.name + " cannot work without its field \"" + field.name + "\"");
+                if (field.required && !missing && !cj.contains(field.name))
+                    missing.emplace(*p.file, p.object->name(), field.name,
+                                    type.name + " cannot work without its field \"" + field.name + "\"");
         }
+    }
+
+    // The fields left for when every object exists. A field left out is told after them, so that a
+    // wrong name in a field that is there comes first.
+    void finishFields() {
+        for (const NamingField& f : naming) load(f.pending, *f.component, *f.field, *f.value);
+        if (missing) throw *missing;
     }
 
     SceneObject& object(const std::string& name) override {
@@ -233,6 +247,18 @@ public:
     const TypeInfo* typeOf(std::type_index type) override { return registry_.find(type); }
 
 private:
+    void load(const Pending& p, Component& component, const FieldInfo& field, const nlohmann::json& value) {
+        current_ = p.object;
+        const std::string& type = component.type().name;
+        try {
+            field.load(component, value, *this);
+        } catch (const FieldError& e) {
+            throw SceneError(*p.file, p.object->name(), e.word, type + "." + field.name + ": " + e.what());
+        } catch (const nlohmann::json::exception& e) {
+            throw SceneError(*p.file, p.object->name(), field.name, type + "." + field.name + ": " + e.what());
+        }
+    }
+
     Registry& registry_;
     World& world_;
     const std::function<bool(const std::string&)>& pictureCheck_;
@@ -358,7 +384,7 @@ std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const
     }
     // Moved roots leave empty places; one pass keeps the load linear in the number of objects.
     std::erase(b.roots, nullptr);
-    for (const Pending& p : b.pending) b.loadFields(p);
+    b.finishFields();
     objects = b.pending.size();
     return std::move(b.roots);
 }
