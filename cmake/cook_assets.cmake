@@ -154,20 +154,15 @@ function(_escape_quantize quality)
   endif()
 endfunction()
 
-# The least and the most opacity in a cooked PNG (255 all over: opaque). Expects ESCAPE_PNGTOPNM and
-# ESCAPE_PAMSUMM.
-function(_escape_picture_alpha png least_var most_var)
-  foreach(which min max)
-    execute_process(COMMAND "${ESCAPE_PNGTOPNM}" -alpha "${png}" COMMAND "${ESCAPE_PAMSUMM}" -${which} -brief
-                    RESULT_VARIABLE rc OUTPUT_VARIABLE value ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT rc EQUAL 0)
-      file(REMOVE "${png}")
-      message(FATAL_ERROR "${png}: cannot read back the cooked picture:\n${err}")
-    endif()
-    set(${which} "${value}")
-  endforeach()
-  set(${least_var} "${min}" PARENT_SCOPE)
-  set(${most_var} "${max}" PARENT_SCOPE)
+# Draws SVG into the PNG `png`, at the size the further arguments give (--width, --height) or at
+# its own. Expects SVG and ESCAPE_RSVG_CONVERT.
+function(_escape_rasterize png)
+  execute_process(COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png ${ARGN} "--output=${png}" "${SVG}"
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${png}")
+    message(FATAL_ERROR "${SVG}: rsvg-convert failed (exit ${rc}):\n${err}")
+  endif()
 endfunction()
 
 # Turns one SVG into one picture at the size the scenes draw it (a line "name width height" of
@@ -187,16 +182,16 @@ function(_escape_run_picture)
   endforeach()
   set(base "${OUTPUT_DIR}/${name}")
   set(part "${base}.part.png")
-  execute_process(COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png ${size_args} "--output=${part}" "${SVG}"
-                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  _escape_rasterize("${part}" ${size_args})
+  execute_process(COMMAND "${ESCAPE_PNGTOPNM}" -alpha "${part}" COMMAND "${ESCAPE_PAMSUMM}" -min -brief
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE least ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT rc EQUAL 0)
     file(REMOVE "${part}")
-    message(FATAL_ERROR "${SVG}: rsvg-convert failed (exit ${rc}):\n${err}")
+    message(FATAL_ERROR "${SVG}: cannot read back the cooked picture:\n${err}")
   endif()
-  _escape_picture_alpha("${part}" least most)
-  # One colour all over scales without loss: drawn at the SVG's own size, it costs the game a few
-  # bytes to read instead of a screenful (the first picture of all is plain white).
-  if(size_args AND least STREQUAL most)
+  # An opaque picture of one colour scales without loss: drawn at the SVG's own size, it costs the
+  # game a few bytes to read instead of a screenful (the first picture of all is plain white).
+  if(size_args AND least STREQUAL "255")
     execute_process(COMMAND "${ESCAPE_PNGTOPNM}" "${part}" COMMAND "${ESCAPE_PPMHIST}" -noheader
                     RESULT_VARIABLE rc OUTPUT_VARIABLE colours ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT rc EQUAL 0)
@@ -204,12 +199,7 @@ function(_escape_run_picture)
       message(FATAL_ERROR "${SVG}: cannot count the cooked picture's colours:\n${err}")
     endif()
     if(NOT colours MATCHES "\n")
-      execute_process(COMMAND "${ESCAPE_RSVG_CONVERT}" --format=png "--output=${part}" "${SVG}"
-                      RESULT_VARIABLE rc ERROR_VARIABLE err)
-      if(NOT rc EQUAL 0)
-        file(REMOVE "${part}")
-        message(FATAL_ERROR "${SVG}: rsvg-convert failed (exit ${rc}):\n${err}")
-      endif()
+      _escape_rasterize("${part}")
     endif()
   endif()
   # Written aside and renamed, so that a failed conversion never leaves a picture that looks cooked.

@@ -13,6 +13,12 @@ struct PictureId {
     friend bool operator==(const PictureId&, const PictureId&) = default;
 };
 
+// Asset names come from scene files: a bare name, never a path.
+inline bool plainAssetName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
 // The cooked sounds' file ending; the build cooks them in the same format (ESCAPE_CLIP_FORMAT).
 inline constexpr const char* kClipExtension = "." ESCAPE_CLIP_FORMAT;
 

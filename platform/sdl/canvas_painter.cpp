@@ -31,12 +31,6 @@ void tintTexture(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, channel(c.a));
 }
 
-// Picture names come from scene files: a bare name, never a path.
-bool plainName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
-
 SDL_FRect frect(const PixelRect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
 }  // namespace
@@ -123,7 +117,7 @@ bool CanvasPainter::clipTo(const Rect& clip) {
 const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
     if (LoadedPicture* p = pictures_.use(name, frame_)) return p;
     if (missing_.count(name)) return nullptr;
-    std::filesystem::path file = plainName(name) ? pictureFile(pictureDir_, name) : std::filesystem::path();
+    std::filesystem::path file = plainAssetName(name) ? pictureFile(pictureDir_, name) : std::filesystem::path();
     SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
@@ -131,7 +125,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     if (!texture) {
         missing_.insert(name);
         log_("picture " + name + " cannot be drawn: " +
-             (!plainName(name) ? "not a picture name" : file.empty() ? "no such picture" : SDL_GetError()));
+             (!plainAssetName(name) ? "not a picture name" : file.empty() ? "no such picture" : SDL_GetError()));
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }

@@ -7,17 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-// A browser build without threads checks the scenes before opening the canvas instead.
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
-#define ESCAPE_CHECK_ON_THREAD 1
-#include <thread>
-#endif
 
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/draw_list.h"
@@ -104,45 +99,6 @@ std::string virtualDisplay() {
     if (shown || sameWord(SDL_getenv("SDL_VIDEODRIVER"), driver)) return {};
     return std::string("only the ") + driver + " video driver is available";
 }
-
-// Runtime::checkScenes on a thread of its own where the platform has threads, at once where not.
-// Nothing else touches the runtime until finish() has joined it.
-class SceneCheck {
-public:
-    explicit SceneCheck(Runtime& runtime) : runtime_(runtime) {
-#ifdef ESCAPE_CHECK_ON_THREAD
-        thread_ = std::thread([this] { run(); });
-#else
-        run();
-#endif
-    }
-    ~SceneCheck() { finish(); }
-    SceneCheck(const SceneCheck&) = delete;
-    SceneCheck& operator=(const SceneCheck&) = delete;
-
-    // What is wrong with the scenes, empty when nothing is.
-    std::string finish() {
-#ifdef ESCAPE_CHECK_ON_THREAD
-        if (thread_.joinable()) thread_.join();
-#endif
-        return failure_;
-    }
-
-private:
-    void run() {
-        try {
-            runtime_.checkScenes();
-        } catch (const std::exception& e) {
-            failure_ = e.what();
-        }
-    }
-
-    Runtime& runtime_;
-    std::string failure_;
-#ifdef ESCAPE_CHECK_ON_THREAD
-    std::thread thread_;
-#endif
-};
 
 }  // namespace
 
@@ -457,18 +413,24 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     }
 
     std::string noDisplay = displayMissing();
-    {
-        // Every scene is checked while SDL connects to the display, which is mostly waiting; a broken
-        // scene still ends the game before any window shows.
-        SceneCheck check(*impl->runtime);
-        if (noDisplay.empty()) {
-            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) noDisplay = SDL_GetError();
-            else impl->session.video = true;
-        }
-        if (std::string broken = check.finish(); !broken.empty()) {
-            err << "escape-room: " << broken << std::endl;
-            return nullptr;
-        }
+    // Every scene is checked on a thread while SDL connects to the display, which is mostly
+    // waiting (a browser build without threads checks when asked); a broken scene still ends the
+    // game before any window shows. Nothing else touches the runtime until the check is done.
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr auto checkOn = std::launch::async;
+#else
+    constexpr auto checkOn = std::launch::deferred;
+#endif
+    std::future<void> checked = std::async(checkOn, [&runtime = *impl->runtime] { runtime.checkScenes(); });
+    if (noDisplay.empty()) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) noDisplay = SDL_GetError();
+        else impl->session.video = true;
+    }
+    try {
+        checked.get();
+    } catch (const std::exception& e) {
+        err << "escape-room: " << e.what() << std::endl;
+        return nullptr;
     }
     if (noDisplay.empty()) noDisplay = virtualDisplay();
     if (!noDisplay.empty()) {

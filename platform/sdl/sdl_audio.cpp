@@ -14,11 +14,6 @@ constexpr int kEffectGroup = 1;
 
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-bool plainName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
-
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path soundDir, Log log) : dir_(std::move(soundDir)), log_(std::move(log)) {}
@@ -62,10 +57,10 @@ void SdlAudio::pause(bool paused) {
 Mix_Chunk* SdlAudio::chunk(const ClipId& clip) {
     if (!clip) return nullptr;
     if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = plainName(clip.name) ? Mix_LoadWAV((dir_ / (clip.name + kClipExtension)).c_str()) : nullptr;
+    Mix_Chunk* c = plainAssetName(clip.name) ? Mix_LoadWAV((dir_ / (clip.name + kClipExtension)).c_str()) : nullptr;
     if (!c) {
         if (reported_.insert(clip.name).second)
-            log_("sound " + clip.name + " cannot be played: " + (plainName(clip.name) ? Mix_GetError() : "not a clip name"));
+            log_("sound " + clip.name + " cannot be played: " + (plainAssetName(clip.name) ? Mix_GetError() : "not a clip name"));
         return nullptr;
     }
     chunks_.emplace(clip.name, c);
@@ -74,7 +69,7 @@ Mix_Chunk* SdlAudio::chunk(const ClipId& clip) {
 
 std::uint64_t SdlAudio::lengthMs(const ClipId& clip) {
     if (auto it = lengths_.find(clip.name); it != lengths_.end()) return it->second;
-    std::uint64_t ms = plainName(clip.name) ? oggVorbisFileLengthMs(dir_ / (clip.name + kClipExtension)) : 0;
+    std::uint64_t ms = plainAssetName(clip.name) ? oggVorbisFileLengthMs(dir_ / (clip.name + kClipExtension)) : 0;
     lengths_.emplace(clip.name, ms);
     return ms;
 }

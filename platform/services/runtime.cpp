@@ -14,7 +14,7 @@ namespace {
 
 std::function<bool(const std::string&)> fileCheck(std::filesystem::path dir, std::string extension) {
     return [dir = std::move(dir), extension = std::move(extension)](const std::string& name) {
-        if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+        if (!plainAssetName(name)) return false;
         std::error_code ec;
         return std::filesystem::is_regular_file(dir / (name + extension), ec);
     };
@@ -39,8 +39,7 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
     registerTypes(registry_);
     if (options.checkAssetNames) {
         loader_.setPictureCheck([dir = assets_ / "pictures"](const std::string& name) {
-            return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
-                   !pictureFile(dir, name).empty();
+            return plainAssetName(name) && !pictureFile(dir, name).empty();
         });
         loader_.setClipCheck(fileCheck(assets_ / "sounds", kClipExtension));
     }
