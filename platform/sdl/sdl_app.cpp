@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
+#include <climits>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -22,31 +22,17 @@
 #include "platform/sdl/motion.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/stop_signal.h"
 #include "platform/sdl/widgets.h"
 
 namespace engine {
 namespace {
-
-volatile std::sig_atomic_t g_stopSignal = 0;
-
-extern "C" void onStopSignal(int) { g_stopSignal = 1; }
-
-void installStopHandlers() {
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame after a long stall (a dragged window, a debugger) counts as this long, not as the stall.
 constexpr float kLongestFrame = 0.1f;
-
-// While the game waits for input, it looks at the stop signal this often.
-constexpr int kLongestWaitMs = 500;
 
 // SDL's own state, shut down last.
 struct SdlSession {
@@ -162,6 +148,7 @@ struct WindowedGame::Impl {
     // Declared in the order of building; torn down the other way: the runtime commits the store and
     // stops its players while sound and window are still there.
     SdlSession session;
+    StopSignal stop;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
     std::unique_ptr<SdlPlatform> platform;
@@ -309,8 +296,9 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     double waited = static_cast<double>(now - lastFrame) / freq;
     if (due <= waited) return false;
     if (dirty && !hidden) present();
+    // Nothing due at all: only input (or a stop signal, which arrives as an event) wakes the window.
     double ms = std::ceil((due - waited) * 1000);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(ms, 1.0, static_cast<double>(kLongestWaitMs))));
+    SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
     idled = true;
     return true;
 }
@@ -330,7 +318,7 @@ bool WindowedGame::Impl::step() {
     std::optional<bool> change;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, input, quit, change);
-    if (g_stopSignal) quit = true;
+    if (stop.raised()) quit = true;
     if (quit) return false;
 
     // A video ad takes the app to the background and back like the system does; the latest word wins.
@@ -399,9 +387,6 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    g_stopSignal = 0;
-    installStopHandlers();
-
     auto impl = std::make_unique<Impl>();
     impl->platform = std::make_unique<SdlPlatform>(options.assets);
     try {

@@ -1,0 +1,29 @@
+#pragma once
+// SIGTERM and SIGINT end the game the way closing its window does. The handler only notes the
+// signal and writes a byte to a pipe; a thread blocked on that pipe pushes an event to SDL, so a
+// window waiting for input wakes at once instead of looking at the flag on a timer. In a browser
+// there are no such signals and nothing is installed. The handlers before are put back at the end.
+// One at a time: the window builds one for the game it runs.
+#include <signal.h>
+
+#include <thread>
+
+namespace engine {
+
+class StopSignal {
+public:
+    StopSignal();
+    ~StopSignal();
+    StopSignal(const StopSignal&) = delete;
+    StopSignal& operator=(const StopSignal&) = delete;
+
+    // True once either signal arrived since this was built.
+    bool raised() const;
+
+private:
+    std::thread watcher_;
+    struct sigaction previousTerm_ {};
+    struct sigaction previousInt_ {};
+};
+
+}  // namespace engine

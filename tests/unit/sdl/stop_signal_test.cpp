@@ -1,0 +1,50 @@
+// A stop signal wakes a loop that waits for SDL events, and the handlers go when the game does (one
+// game at a time, as the window runs it).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <csignal>
+
+#include "platform/sdl/stop_signal.h"
+
+namespace {
+
+class StopSignalTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_Quit(); }
+};
+
+TEST_P(StopSignalTest, WakesAWaitingLoopAndIsNoted) {
+    engine::StopSignal stop;
+    EXPECT_FALSE(stop.raised());
+    std::raise(GetParam());
+    SDL_Event e{};
+    // Far longer than a wake-up takes: a lost one fails here rather than hanging.
+    ASSERT_EQ(SDL_WaitEventTimeout(&e, 5000), 1);
+    EXPECT_EQ(e.type, static_cast<Uint32>(SDL_USEREVENT));
+    EXPECT_TRUE(stop.raised());
+}
+
+TEST_P(StopSignalTest, ANewGameStartsUnsignalledAndTheHandlerBeforeComesBack) {
+    struct sigaction before {};
+    sigaction(GetParam(), nullptr, &before);
+    {
+        engine::StopSignal first;
+        std::raise(GetParam());
+        EXPECT_TRUE(first.raised());
+        struct sigaction during {};
+        sigaction(GetParam(), nullptr, &during);
+        EXPECT_NE(during.sa_handler, before.sa_handler);
+    }
+    struct sigaction after {};
+    sigaction(GetParam(), nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    engine::StopSignal second;
+    EXPECT_FALSE(second.raised());
+}
+
+INSTANTIATE_TEST_SUITE_P(TermAndInt, StopSignalTest, ::testing::Values(SIGTERM, SIGINT));
+
+}  // namespace
