@@ -12,10 +12,12 @@ escape_bench(bench_scene_load bench_scene_load.cpp)
 target_link_libraries(bench_scene_load PRIVATE game_types engine_headless)
 target_compile_definitions(bench_scene_load PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
 add_dependencies(bench_scene_load game_assets)
-# Not a Google Benchmark: run by bench/idle_cpu.sh under a display (Xvfb).
-add_executable(window_idle window_idle.cpp)
+# Not Google Benchmarks: run by bench/idle_cpu.sh under a display (Xvfb). The bare window links
+# SDL2 alone, as a program that only opens a window would.
 find_package(SDL2 REQUIRED)
-find_package(SDL2_image REQUIRED)
-target_link_libraries(window_idle PRIVATE game_types engine_headless engine_sdl SDL2::SDL2 SDL2_image::SDL2_image)
+add_executable(window_idle window_idle.cpp)
+target_link_libraries(window_idle PRIVATE game_types engine_headless engine_sdl)
 target_compile_definitions(window_idle PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
 add_dependencies(window_idle game_assets)
+add_executable(bare_window bare_window.cpp)
+target_link_libraries(bare_window PRIVATE SDL2::SDL2)

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The game's room left alone in a window, side by side with two bare SDL2 windows, on one Xvfb
-# display in the same run: CPU time over SECONDS (default 60); then the time to the first frame.
+# The game's room left alone in a window, side by side with two bare SDL2 windows (a program that
+# links SDL2 alone), on one Xvfb display in the same run: CPU time over SECONDS (default 60); then
+# the time to the first frame.
 #   bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
 # Needs Xvfb (Debian package xvfb).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-60}
-program="$build/bench/window_idle"
-[ -x "$program" ] || { echo "no $program: build with the benchmarks first" >&2; exit 1; }
+game="$build/bench/window_idle"
+bare="$build/bench/bare_window"
+for program in "$game" "$bare"; do
+  [ -x "$program" ] || { echo "no $program: build with the benchmarks first" >&2; exit 1; }
+done
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
 
 display=:$((90 + RANDOM % 400))
@@ -24,14 +28,15 @@ pids=()
 # (an audio driver name SDL does not have), as on a display server without sound.
 run() {
   local label=$1 driver=$2 mode=$3
-  { ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=$driver "$program" "$mode" "$seconds" 2>"$out/$label.err" |
+  shift 3
+  { ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=$driver "$@" "$seconds" 2>"$out/$label.err" |
       sed "s/^$mode /$label /"; } >"$out/$label" &
   pids+=($!)
 }
-run game dummy game
-run game-silent none game
-run wait dummy wait
-run poll dummy poll
+run game dummy game "$game"
+run game-silent none game "$game"
+run wait dummy wait "$bare" wait
+run poll dummy poll "$bare" poll
 wait "${pids[@]}"
 for label in game game-silent wait poll; do cat "$out/$label"; grep -v "no sound device" "$out/$label.err" || true; done
 rm -rf "$out"
@@ -43,7 +48,8 @@ runs=${RUNS:-15}
 firsts=$(mktemp)
 for _ in $(seq "$runs"); do
   for mode in $(printf '%s\n' game wait picture | shuf); do
-    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$program" "$mode" 0
+    if [ "$mode" = game ]; then set -- "$game"; else set -- "$bare" "$mode"; fi
+    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0
   done
 done >"$firsts"
 median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | sort -n | awk '{ v[NR] = $1 }

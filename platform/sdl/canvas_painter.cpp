@@ -33,6 +33,12 @@ void tintTexture(SDL_Texture* t, Color c) {
 
 SDL_FRect frect(const PixelRect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
+// A plain picture's colour under a tint.
+SDL_Color tinted(SDL_Color c, Color tint) {
+    auto mix = [](Uint8 v, float t) { return static_cast<Uint8>(std::lround(v * std::clamp(t, 0.0f, 1.0f))); };
+    return SDL_Color{mix(c.r, tint.r), mix(c.g, tint.g), mix(c.b, tint.b), mix(c.a, tint.a)};
+}
+
 }  // namespace
 
 void buildFrameList(const World& world, const OpenDropdown* open, DrawList& out) {
@@ -87,11 +93,17 @@ void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     box_ = Letterbox::fit(Vec2{static_cast<float>(w), static_cast<float>(h)});
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // A scene's plain opaque background over the whole output is the clear itself: one pass over
+    // the pixels instead of two, which a renderer without a graphics card feels every frame.
+    SDL_Color clear{0, 0, 0, 255};
+    auto items = list.items.begin();
+    if (items != list.items.end() && clearsOutput(*items, clear)) ++items;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : list.items) {
+    for (; items != list.items.end(); ++items) {
+        const DrawItem& item = *items;
         if (!clipTo(item.clip)) continue;
         switch (item.kind) {
             case DrawItem::Kind::Picture: drawPicture(item); break;
@@ -149,17 +161,26 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     return &pictures_.insert(name, std::move(p), bytes, frame_);
 }
 
+bool CanvasPainter::clearsOutput(const DrawItem& item, SDL_Color& colour) {
+    if (item.kind != DrawItem::Kind::Picture || item.rotation != 0 || item.tint.a < 1) return false;
+    PixelBox b = box_.clipBox(item.rect.intersect(item.clip));
+    Vec2 out = box_.output();
+    if (b.x > 0 || b.y > 0 || b.x + b.w < out.x || b.y + b.h < out.y) return false;
+    const LoadedPicture* p = picture(item.picture.name);
+    if (!p || !p->solid || p->colour.a != 255) return false;
+    colour = tinted(p->colour, item.tint);
+    return true;
+}
+
 void CanvasPainter::drawPicture(const DrawItem& item) {
     const LoadedPicture* p = picture(item.picture.name);
     if (!p) return;
     SDL_FRect dst = frect(box_.toPixels(item.rect));
     if (p->solid && item.rotation == 0) {
-        auto mix = [](Uint8 c, float t) { return static_cast<Uint8>(std::lround(c * std::clamp(t, 0.0f, 1.0f))); };
-        Uint8 a = mix(p->colour.a, item.tint.a);
-        if (a == 0) return;
-        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, mix(p->colour.r, item.tint.r), mix(p->colour.g, item.tint.g),
-                               mix(p->colour.b, item.tint.b), a);
+        SDL_Color c = tinted(p->colour, item.tint);
+        if (c.a == 0) return;
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;

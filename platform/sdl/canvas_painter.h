@@ -87,6 +87,8 @@ private:
     };
 
     bool clipTo(const Rect& clip);
+    // Whether the item is a plain opaque picture over the whole output, and its colour.
+    bool clearsOutput(const DrawItem& item, SDL_Color& colour);
     void drawPicture(const DrawItem& item);
     void drawLabel(const DrawItem& item);
     void drawSlider(const DrawItem& item);

@@ -40,6 +40,22 @@ bool CrossFade::ensureTargets() {
 }
 
 void CrossFade::present(const std::function<void()>& draw, bool cut, double now) {
+    if (!shownOnce_) {
+        // The first frame goes straight to the window, and only then into the texture a change
+        // may blend from: the window shows it without waiting for the blend textures and the
+        // renderer's first copy of one.
+        shownOnce_ = true;
+        draw();
+        SDL_RenderPresent(renderer_);
+        if (ensureTargets()) {
+            SDL_SetRenderTarget(renderer_, last_);
+            draw();
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            haveLast_ = true;
+        }
+        return;
+    }
     if (!ensureTargets()) {
         draw();
         SDL_RenderPresent(renderer_);

@@ -18,7 +18,8 @@ public:
     CrossFade& operator=(const CrossFade&) = delete;
 
     // Draws one frame through `draw` and shows it; `cut`: the picture changed as a whole since the
-    // last frame shown. Draws straight to the window where the renderer has no target textures.
+    // last frame shown. Draws straight to the window where the renderer has no target textures, and
+    // the very first frame.
     void present(const std::function<void()>& draw, bool cut, double now);
     bool running(double now) const { return fading_ && now - start_ < kSeconds; }
     // The renderer lost its textures: the next frame starts afresh.
@@ -31,6 +32,7 @@ private:
     SDL_Texture* current_ = nullptr;  // the frame being drawn
     SDL_Texture* last_ = nullptr;     // the frame shown before it
     int width_ = 0, height_ = 0;
+    bool shownOnce_ = false;
     bool haveLast_ = false;
     bool fading_ = false;
     bool unsupported_ = false;

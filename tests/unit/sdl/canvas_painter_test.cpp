@@ -1,0 +1,107 @@
+// A scene's plain background: drawn as the clear when it covers the whole output, as a fill
+// otherwise; either way the same pixels, the bars beside a letterboxed canvas stay black, and what
+// is drawn over the background still shows.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/canvas_painter.h"
+
+namespace engine {
+namespace {
+
+struct Output {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Output(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~Output() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::uint32_t pixel(int x, int y) const {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+};
+
+// Within rounding of the blend, channel by channel.
+::testing::AssertionResult near(std::uint32_t got, std::uint32_t want) {
+    for (int shift : {16, 8, 0}) {
+        int a = static_cast<int>(got >> shift & 0xFF), b = static_cast<int>(want >> shift & 0xFF);
+        if (a - b > 2 || b - a > 2) return ::testing::AssertionFailure() << std::hex << got << " is not " << want;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+DrawItem plain(Rect rect, Color tint) {
+    DrawItem item;
+    item.rect = rect;
+    item.clip = kCanvasRect;
+    item.picture = PictureId{"plain_white"};
+    item.tint = tint;
+    return item;
+}
+
+struct Case {
+    const char* what;
+    int width, height;       // output pixels
+    Rect background;         // canvas units
+    float alpha;             // of the background's tint
+    int barX;                // an output column beside the canvas or the background, or -1
+    std::uint32_t middle;    // expected at the middle of the left half of the output
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class PlainBackground : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlainBackground, ShowsItsColourAndLeavesTheRestBlack) {
+    const Case& c = GetParam();
+    Output out(c.width, c.height);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    std::vector<std::string> log;
+    CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [&](const std::string& line) { log.push_back(line); });
+    DrawList list;
+    list.items.push_back(plain(c.background, Color{0.2f, 0.4f, 0.6f, c.alpha}));
+    list.items.push_back(plain(Rect{0, 0, 100, 100}, Color{1, 0, 0, 1}));
+    painter.draw(list, OverlayPainter(Vec2{static_cast<float>(c.width), static_cast<float>(c.height)}));
+    SDL_RenderFlush(out.renderer);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(near(out.pixel(c.width / 4, c.height / 2), c.middle)) << c.what;
+    EXPECT_EQ(out.pixel(c.width / 2, c.height / 2), 0xFF0000u) << c.what << ": the square over the background";
+    if (c.barX >= 0) {
+        EXPECT_EQ(out.pixel(c.barX, c.height / 2), 0u) << c.what << ": beside it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, PlainBackground,
+    ::testing::Values(Case{"the canvas's own size", 1080, 1920, kCanvasRect, 1, -1, 0x336699},
+                      Case{"half the size", 540, 960, kCanvasRect, 1, -1, 0x336699},
+                      Case{"wider, bars on the sides", 1400, 1920, kCanvasRect, 1, 80, 0x336699},
+                      Case{"half transparent, over black", 1080, 1920, kCanvasRect, 0.5f, -1, 0x1A334D},
+                      Case{"narrower than the canvas", 1080, 1920, Rect{0, 0, 900, 1920}, 1, 30, 0x336699}));
+
+TEST(PlainBackgroundBars, StayBlackAboveAndBelowATallOutput) {
+    Output out(1080, 2400);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [](const std::string&) {});
+    DrawList list;
+    list.items.push_back(plain(kCanvasRect, Color{0.2f, 0.4f, 0.6f, 1}));
+    painter.draw(list, OverlayPainter(Vec2{1080, 2400}));
+    SDL_RenderFlush(out.renderer);
+    EXPECT_EQ(out.pixel(540, 100), 0u);
+    EXPECT_EQ(out.pixel(540, 2300), 0u);
+    EXPECT_TRUE(near(out.pixel(540, 1200), 0x336699));
+}
+
+}  // namespace
+}  // namespace engine
