@@ -3,6 +3,8 @@
 // every reference to one) given a suffix per copy.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,5 +122,45 @@ void BM_LoadScaledRoom(benchmark::State& state) {
     fs::remove_all(prefs);
 }
 BENCHMARK(BM_LoadScaledRoom)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The 1x and the 10x room built in turn, each from cold caches, and the ratio of each pair: on a
+// shared machine the speed drifts from one second to the next, which separate runs of the two
+// sizes take for growth; a pair is built within a few milliseconds. Counters: the median ratio
+// and the median times (the loop's own time is both builds and the cache sweeps).
+void BM_LoadScaledRoomRatio(benchmark::State& state) {
+    static ScaledRooms rooms;
+    engine::HeadlessPlatform platform;
+    const fs::path prefs = fs::temp_directory_path() / "escape-bench-scaled-prefs";
+    engine::Runtime runtime(platform, engine::RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
+    engine::SceneLoader loader(runtime.registry(), rooms.dir);
+    loader.build(runtime.world(), "room1x");
+    loader.build(runtime.world(), "room10x");
+    auto timedBuild = [&](const std::string& scene) {
+        evictCaches();
+        auto start = std::chrono::steady_clock::now();
+        auto built = loader.build(runtime.world(), scene);
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(built.data());
+        return took.count();
+    };
+    std::vector<double> small, large, ratios;
+    for (auto _ : state) {
+        double a = timedBuild("room1x");
+        double b = timedBuild("room10x");
+        small.push_back(a);
+        large.push_back(b);
+        ratios.push_back(b / a);
+    }
+    state.counters["ratio_10x_1x"] = median(ratios);
+    state.counters["ms_1x"] = median(small);
+    state.counters["ms_10x"] = median(large);
+    fs::remove_all(prefs);
+}
+BENCHMARK(BM_LoadScaledRoomRatio)->Iterations(41)->Unit(benchmark::kMillisecond);
 
 }  // namespace

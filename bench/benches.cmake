@@ -16,7 +16,7 @@ add_dependencies(bench_scene_load game_assets)
 # SDL2 alone, as a program that only opens a window would.
 find_package(SDL2 REQUIRED)
 add_executable(window_idle window_idle.cpp)
-target_link_libraries(window_idle PRIVATE game_types engine_headless engine_sdl)
+target_link_libraries(window_idle PRIVATE game_types engine_headless engine_sdl SDL2::SDL2)
 target_compile_definitions(window_idle PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
 add_dependencies(window_idle game_assets)
 add_executable(bare_window bare_window.cpp)

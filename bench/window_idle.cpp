@@ -3,8 +3,10 @@
 // SDL2 window it is measured against, bench/idle_cpu.sh runs both):
 //   window_idle SECONDS   the game, entered into the room (saved progress continued), left alone
 // With SECONDS 0 it ends after its first frame. Prints the line window_timing::report gives.
+#include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +21,24 @@
 namespace {
 
 using namespace window_timing;
+
+// Turns of the game until `deadline` (seconds since the epoch); false once the game ended. A window
+// left alone waits for input without end, so a timer wakes it at the deadline.
+bool runUntil(engine::WindowedGame& game, double deadline) {
+    auto wake = [](Uint32, void*) -> Uint32 {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+        return 0;
+    };
+    double ms = std::max(0.0, (deadline - secondsSinceEpoch()) * 1000);
+    SDL_TimerID timer = SDL_AddTimer(static_cast<Uint32>(ms) + 1, wake, nullptr);
+    bool going = true;
+    while (secondsSinceEpoch() < deadline && (going = game.step())) {
+    }
+    SDL_RemoveTimer(timer);
+    return going;
+}
 
 int runGame(double t0, double seconds) {
     const std::filesystem::path assets = ESCAPE_ASSET_DIR;
@@ -61,14 +81,10 @@ int runGame(double t0, double seconds) {
     while (world.sceneName() != "room1" && game->step()) {
     }
     // Past the fade and the opening of the room.
-    double settled = secondsSinceEpoch() + 5;
-    while (secondsSinceEpoch() < settled && game->step()) {
-    }
+    runUntil(*game, secondsSinceEpoch() + 5);
     Cpu before;
     std::uint64_t frames = game->frames(), presented = game->presentedFrames();
-    double end = secondsSinceEpoch() + seconds;
-    while (secondsSinceEpoch() < end && game->step()) {
-    }
+    runUntil(*game, secondsSinceEpoch() + seconds);
     report("game", firstFrameMs, before, game->frames() - frames, game->presentedFrames() - presented);
     game.reset();
     std::filesystem::remove_all(prefs);
