@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -58,12 +59,11 @@ int runGame(double t0, double seconds) {
         std::cerr << err.str();
         return status ? status : 1;
     }
-    // The first turn's wait for the next frame comes after the first frame is on screen.
-    game->setPacing(false);
     while (game->presentedFrames() == 0 && game->step()) {
     }
-    double firstFrameMs = (secondsSinceEpoch() - t0) * 1000;
-    game->setPacing(true);
+    double shown = secondsSinceEpoch();
+    if (auto at = game->firstFrameShown()) shown = std::chrono::duration<double>(at->time_since_epoch()).count();
+    double firstFrameMs = (shown - t0) * 1000;
     if (seconds <= 0) {
         report("game", firstFrameMs, Cpu{}, game->frames(), game->presentedFrames());
         game.reset();

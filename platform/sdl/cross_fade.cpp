@@ -47,6 +47,7 @@ void CrossFade::present(const std::function<void()>& draw, bool cut, double now)
         shownOnce_ = true;
         draw();
         SDL_RenderPresent(renderer_);
+        firstShown_ = SDL_GetPerformanceCounter();
         if (ensureTargets()) {
             SDL_SetRenderTarget(renderer_, last_);
             draw();

@@ -22,6 +22,8 @@ public:
     // the very first frame.
     void present(const std::function<void()>& draw, bool cut, double now);
     bool running(double now) const { return fading_ && now - start_ < kSeconds; }
+    // SDL_GetPerformanceCounter() when the first frame was handed to the window; 0 before.
+    Uint64 firstShown() const { return firstShown_; }
     // The renderer lost its textures: the next frame starts afresh.
     void forget();
 
@@ -37,6 +39,7 @@ private:
     bool fading_ = false;
     bool unsupported_ = false;
     double start_ = 0;
+    Uint64 firstShown_ = 0;
 };
 
 }  // namespace engine

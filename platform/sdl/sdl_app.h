@@ -1,9 +1,11 @@
 #pragma once
 // The game in a window: the SDL platform, the runtime, the window and its renderer, sound, input and
 // the frame loop at 60 frames a second, drawing only when something on screen changed.
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "platform/services/runtime.h"
 
@@ -35,6 +37,8 @@ public:
 
     std::uint64_t frames() const;
     std::uint64_t presentedFrames() const;
+    // When the first frame went to the screen (the turn that drew it goes on to keep a copy of it).
+    std::optional<std::chrono::system_clock::time_point> firstFrameShown() const;
     Runtime& runtime();
 
 private:
