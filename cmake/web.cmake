@@ -33,12 +33,9 @@ function(_escape_web_library name file)
 endfunction()
 
 # Targets of the same names as the packages' own configurations, so the shared CMake files link
-# the same way on both builds. The configurations themselves are not used: SDL2_image's asks for
-# libpng even when it decodes with its built-in reader.
+# the same way on both builds.
 _escape_web_library(freetype_web libfreetype.a)
 _escape_web_library(SDL2::SDL2 libSDL2.a)
-_escape_web_library(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2)
-_escape_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
 _escape_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 freetype_web)
 
 # nlohmann_json is header-only; only its folder is made visible, not the rest of /usr/include.

@@ -1,7 +1,5 @@
 #include "platform/sdl/canvas_painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
 
@@ -130,14 +129,13 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     if (LoadedPicture* p = pictures_.use(name, frame_)) return p;
     if (missing_.count(name)) return nullptr;
     std::filesystem::path file = plainAssetName(name) ? pictureFile(pictureDir_, name) : std::filesystem::path();
-    SDL_Surface* loaded = file.empty() ? nullptr : IMG_Load(file.c_str());
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    std::string why = !plainAssetName(name) ? "not a picture name" : "no such picture";
+    SDL_Surface* surface = file.empty() ? nullptr : readPictureFile(file, why);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface && !texture) why = SDL_GetError();
     if (!texture) {
         missing_.insert(name);
-        log_("picture " + name + " cannot be drawn: " +
-             (!plainAssetName(name) ? "not a picture name" : file.empty() ? "no such picture" : SDL_GetError()));
+        log_("picture " + name + " cannot be drawn: " + why);
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }

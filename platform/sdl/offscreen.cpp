@@ -1,11 +1,11 @@
 #include "platform/sdl/offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <iostream>
 
 #include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/picture_file.h"
 
 namespace engine {
 
@@ -32,7 +32,6 @@ OffscreenCanvas::OffscreenCanvas(const std::filesystem::path& assets) : impl_(st
         impl_->error = std::string("no picture to draw into: ") + SDL_GetError();
         return;
     }
-    IMG_Init(IMG_INIT_PNG);
     // A drawing goes on without what cannot be drawn; the reason goes to the error stream.
     impl_->painter = std::make_unique<CanvasPainter>(impl_->renderer, assets, [](const std::string& line) {
         std::cerr << "escape-room: screenshot: " << line << std::endl;
@@ -54,44 +53,14 @@ void OffscreenCanvas::draw(const World& world, const OverlayPainter& overlay) {
     SDL_RenderFlush(impl_->renderer);
 }
 
-namespace {
-
-// An SDL stream that appends what is written to a string: the PNG is made whole in memory, so a
-// failed write of the file can never pass for a picture.
-SDL_RWops* stringSink(std::string& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
-        // Only "where am I" is asked of a sink; it is always at its end.
-        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return -1;
-        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    return rw;
-}
-
-}  // namespace
-
 bool OffscreenCanvas::encodePng(std::string& png, std::string& error) const {
     if (!impl_->painter) {
         error = impl_->error;
         return false;
     }
-    png.clear();
-    SDL_RWops* sink = stringSink(png);
-    if (!sink || IMG_SavePNG_RW(impl_->surface, sink, 1) != 0 || png.empty()) {
-        error = std::string("cannot make the PNG: ") + IMG_GetError();
+    std::string why;
+    if (!engine::encodePng(*impl_->surface, png, why)) {
+        error = "cannot make the PNG: " + why;
         return false;
     }
     return true;

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -39,7 +38,6 @@ struct SdlSession {
     bool video = false;
     ~SdlSession() {
         if (TTF_WasInit()) TTF_Quit();
-        IMG_Quit();
         if (video) SDL_Quit();
     }
 };
@@ -440,7 +438,6 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
         err << "escape-room: cannot draw into the window (" << SDL_GetError() << ")" << std::endl;
         return nullptr;
     }
-    IMG_Init(IMG_INIT_PNG);
     SdlPlatform* platform = impl->platform.get();
     platform->attachWindow(impl->window.get(), impl->renderer.get());
     impl->fade = std::make_unique<CrossFade>(impl->renderer.get());

@@ -1,30 +1,83 @@
 #include "platform/sdl/sdl_audio.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 #include "platform/sdl/ogg_length.h"
 
 namespace engine {
 namespace {
 
-constexpr int kEffectGroup = 1;
+constexpr int kChannels = 2;
 
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// A whole Ogg Vorbis file as 16-bit stereo at the mixer's rate; null with the reason when it is not one.
+std::shared_ptr<const Clip> decodeClip(const std::filesystem::path& file, std::string& why) {
+    int channels = 0, rate = 0;
+    short* decoded = nullptr;
+    int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &decoded);
+    if (frames <= 0 || !decoded || channels < 1 || channels > 2 || rate <= 0) {
+        std::free(decoded);
+        why = frames < 0 ? "not an Ogg Vorbis file that can be read" : "no sound in it";
+        return nullptr;
+    }
+    auto clip = std::make_shared<Clip>();
+    std::size_t samples = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+    if (channels == kChannels && rate == SdlAudio::kRate) {
+        clip->samples.assign(decoded, decoded + samples);
+        std::free(decoded);
+        return clip;
+    }
+    // Any other shape of sound is turned into the mixer's own by SDL's converter.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kChannels,
+                          SdlAudio::kRate) < 0) {
+        std::free(decoded);
+        why = SDL_GetError();
+        return nullptr;
+    }
+    cvt.len = static_cast<int>(samples * sizeof(std::int16_t));
+    std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(buffer.data(), decoded, samples * sizeof(std::int16_t));
+    std::free(decoded);
+    cvt.buf = buffer.data();
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    const auto* out = reinterpret_cast<const std::int16_t*>(buffer.data());
+    clip->samples.assign(out, out + static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+    return clip;
+}
+
+// Holds the device's thread off the mixer while the game changes what plays.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path soundDir, Log log) : dir_(std::move(soundDir)), log_(std::move(log)) {}
 
 SdlAudio::~SdlAudio() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
-        Mix_CloseAudio();
-    }
+    if (device_) SDL_CloseAudioDevice(device_);
     if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    audio->mixer_.mix(reinterpret_cast<std::int16_t*>(stream),
+                      static_cast<std::size_t>(bytes) / (kChannels * sizeof(std::int16_t)));
 }
 
 bool SdlAudio::open() {
@@ -34,36 +87,46 @@ bool SdlAudio::open() {
         why = SDL_GetError();
     } else {
         audioInit_ = true;
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) why = Mix_GetError();
+        SDL_AudioSpec want{};
+        want.freq = kRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kChannels;
+        want.samples = kBufferFrames;
+        want.callback = &SdlAudio::fill;
+        want.userdata = this;
+        // The mixer always works in this one format; SDL converts for a device that wants another.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (!device_) why = SDL_GetError();
     }
     if (!why.empty()) {
         log_("no sound device (" + why + "); the game runs silently");
         return false;
     }
     open_ = true;
-    Mix_AllocateChannels(kMusicChannels + kEffectChannels);
-    // The first channels belong to the music players: effects never take them.
-    Mix_ReserveChannels(kMusicChannels);
-    Mix_GroupChannels(kMusicChannels, kMusicChannels + kEffectChannels - 1, kEffectGroup);
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void SdlAudio::pause(bool paused) {
-    if (!open_) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (open_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
-Mix_Chunk* SdlAudio::chunk(const ClipId& clip) {
-    if (!clip) return nullptr;
-    if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = plainAssetName(clip.name) ? Mix_LoadWAV((dir_ / (clip.name + kClipExtension)).c_str()) : nullptr;
+std::shared_ptr<const Clip> SdlAudio::clip(const ClipId& id) {
+    if (!id) return nullptr;
+    if (auto it = clips_.find(id.name); it != clips_.end()) return it->second;
+    std::string why = "not a clip name";
+    std::shared_ptr<const Clip> c;
+    if (plainAssetName(id.name)) {
+        std::filesystem::path file = dir_ / (id.name + kClipExtension);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) c = decodeClip(file, why);
+        else why = "no such sound";
+    }
     if (!c) {
-        if (reported_.insert(clip.name).second)
-            log_("sound " + clip.name + " cannot be played: " + (plainAssetName(clip.name) ? Mix_GetError() : "not a clip name"));
+        if (reported_.insert(id.name).second) log_("sound " + id.name + " cannot be played: " + why);
         return nullptr;
     }
-    chunks_.emplace(clip.name, c);
+    clips_.emplace(id.name, c);
     return c;
 }
 
@@ -74,60 +137,62 @@ std::uint64_t SdlAudio::lengthMs(const ClipId& clip) {
     return ms;
 }
 
-int SdlAudio::freeMusicChannel() const {
-    for (int ch = 0; ch < kMusicChannels; ++ch) {
-        bool taken = std::any_of(music_.begin(), music_.end(), [ch](const auto& kv) { return kv.second.channel == ch; });
-        if (!taken) return ch;
+int SdlAudio::freeMusicVoice() const {
+    for (int v = 0; v < kMusicVoices; ++v) {
+        bool taken = std::any_of(music_.begin(), music_.end(), [v](const auto& kv) { return kv.second.voice == v; });
+        if (!taken) return v;
     }
     return -1;
 }
 
-void SdlAudio::playOnce(Handle, const ClipId& clip, float volume) {
+void SdlAudio::playOnce(Handle, const ClipId& id, float volume) {
     if (!open_) return;
-    Mix_Chunk* c = chunk(clip);
+    std::shared_ptr<const Clip> c = clip(id);
     if (!c) return;
-    int ch = Mix_GroupAvailable(kEffectGroup);
-    if (ch < 0) {
-        // Every effect channel is busy: the oldest effect gives way.
-        ch = Mix_GroupOldest(kEffectGroup);
-        if (ch < 0) return;
-        Mix_HaltChannel(ch);
-    }
-    Mix_Volume(ch, mixVolume(volume));
-    Mix_PlayChannel(ch, c, 0);
+    DeviceLock lock(device_);
+    // The first voices belong to the music players; when every effect voice is busy, the oldest
+    // effect gives way.
+    int voice = mixer_.pick(kMusicVoices, kMusicVoices + kEffectVoices);
+    mixer_.play(voice, std::move(c), false, volume);
 }
 
-void SdlAudio::startMusic(Handle player, const ClipId& clip, bool loop, float volume) {
+void SdlAudio::startMusic(Handle player, const ClipId& id, bool loop, float volume) {
     Music& m = music_[Key{player.slot, player.generation}];
     m.loop = loop;
     m.volume = volume;
     m.started = true;
     m.startedAt = SDL_GetTicks64();
     if (!open_) {
-        m.length = clip ? lengthMs(clip) : 0;
+        m.length = id ? lengthMs(id) : 0;
         return;
     }
-    if (m.channel >= 0) Mix_HaltChannel(m.channel);
-    Mix_Chunk* c = chunk(clip);
+    if (m.voice >= 0) {
+        DeviceLock lock(device_);
+        mixer_.stop(m.voice);
+    }
+    std::shared_ptr<const Clip> c = clip(id);
     if (!c) {
         m.started = false;
         return;
     }
-    if (m.channel < 0) m.channel = freeMusicChannel();
-    if (m.channel < 0) {
+    if (m.voice < 0) m.voice = freeMusicVoice();
+    if (m.voice < 0) {
         m.started = false;
         if (reported_.insert("#music").second) log_("too many music players at once; one stays silent");
         return;
     }
-    Mix_Volume(m.channel, mixVolume(volume));
-    Mix_PlayChannel(m.channel, c, loop ? -1 : 0);
+    DeviceLock lock(device_);
+    mixer_.play(m.voice, std::move(c), loop, volume);
 }
 
 void SdlAudio::stopMusic(Handle player) {
     auto it = music_.find(Key{player.slot, player.generation});
     if (it == music_.end()) return;
-    if (open_ && it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
-    // The channel goes back for another player.
+    if (open_ && it->second.voice >= 0) {
+        DeviceLock lock(device_);
+        mixer_.stop(it->second.voice);
+    }
+    // The voice goes back for another player.
     music_.erase(it);
 }
 
@@ -136,7 +201,10 @@ void SdlAudio::setMusicVolume(Handle player, float volume) {
     auto it = music_.find(Key{player.slot, player.generation});
     if (it == music_.end()) return;
     it->second.volume = volume;
-    if (open_ && it->second.channel >= 0) Mix_Volume(it->second.channel, mixVolume(volume));
+    if (open_ && it->second.voice >= 0) {
+        DeviceLock lock(device_);
+        mixer_.setVolume(it->second.voice, volume);
+    }
 }
 
 bool SdlAudio::musicPlaying(Handle player) {
@@ -144,7 +212,9 @@ bool SdlAudio::musicPlaying(Handle player) {
     if (it == music_.end() || !it->second.started) return false;
     const Music& m = it->second;
     if (!open_) return m.loop || SDL_GetTicks64() - m.startedAt < m.length;
-    return m.channel >= 0 && Mix_Playing(m.channel) != 0;
+    if (m.voice < 0) return false;
+    DeviceLock lock(device_);
+    return mixer_.playing(m.voice);
 }
 
 }  // namespace engine

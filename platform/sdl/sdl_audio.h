@@ -1,31 +1,34 @@
 #pragma once
-// Sound through SDL_mixer. One-shot effects each take a free mixer channel, so they overlap; every
-// music player (a SoundPlayer) has a reserved channel of its own with its own clip, loop and volume.
-// Clips are <assets>/sounds/<name>.ogg (Ogg Vorbis), loaded when first played and kept.
+// Sound through one SDL audio device and the game's own mixer. One-shot effects each take a free
+// voice, so they overlap; every music player (a SoundPlayer) has a voice of its own with its own
+// clip, loop and volume. Clips are <assets>/sounds/<name>.ogg (Ogg Vorbis), decoded whole when first
+// played and kept.
 //
 // Without a sound device the game runs silently: one line is logged, and the music players still
 // answer whether they play (a clip that does not loop ends after its length).
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "platform/core/platform.h"
+#include "platform/sdl/mixer.h"
 
 namespace engine {
 
 class SdlAudio : public AudioOut {
 public:
     using Log = std::function<void(const std::string&)>;
-    static constexpr int kMusicChannels = 8;
-    static constexpr int kEffectChannels = 24;
+    static constexpr int kMusicVoices = 8;
+    static constexpr int kEffectVoices = 24;
     static constexpr int kRate = 44100;
-    // 46 ms a buffer: an effect still answers a tap at once, and the mixer thread wakes half as
+    // 46 ms a buffer: an effect still answers a tap at once, and the device's thread wakes half as
     // often as with 1024 frames, which is most of what a room left alone with its music costs.
     static constexpr int kBufferFrames = 2048;
 
@@ -48,7 +51,7 @@ public:
 
 private:
     struct Music {
-        int channel = -1;
+        int voice = -1;
         bool loop = false;
         float volume = 1;
         bool started = false;
@@ -57,15 +60,18 @@ private:
     };
     using Key = std::pair<std::uint32_t, std::uint32_t>;
 
-    Mix_Chunk* chunk(const ClipId& clip);
+    std::shared_ptr<const Clip> clip(const ClipId& clip);
     std::uint64_t lengthMs(const ClipId& clip);
-    int freeMusicChannel() const;
+    int freeMusicVoice() const;
+    static void fill(void* self, Uint8* stream, int bytes);
 
     std::filesystem::path dir_;
     Log log_;
     bool open_ = false;
     bool audioInit_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    SDL_AudioDeviceID device_ = 0;
+    Mixer mixer_{kMusicVoices + kEffectVoices};
+    std::map<std::string, std::shared_ptr<const Clip>> clips_;
     std::map<std::string, std::uint64_t> lengths_;
     std::set<std::string> reported_;
     std::map<Key, Music> music_;

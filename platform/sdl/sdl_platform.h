@@ -1,6 +1,6 @@
 #pragma once
 // The machine as the game sees it in a window: device answers, the browser, full-screen mode,
-// quitting, the error log, sound through SDL_mixer, and the desktop's stand-in ad service.
+// quitting, the error log, sound through the game's own mixer, and the desktop's stand-in ad service.
 #include <SDL.h>
 
 #include <filesystem>

@@ -11,10 +11,18 @@ if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
 endif()
 
 execute_process(COMMAND ${DPKG_DEB} -f ${debs} Depends OUTPUT_VARIABLE depends RESULT_VARIABLE rc)
-foreach(lib libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libstdc++6)
+foreach(lib libsdl2-2.0-0 libsdl2-ttf-2.0-0 libstdc++6)
   string(FIND "${depends}" "${lib}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package does not depend on ${lib}: Depends: ${depends}")
+  endif()
+endforeach()
+# The game decodes its pictures and sounds itself: the image and mixer libraries, with the codecs and
+# synthesizers they bring along, stay off the player's machine.
+foreach(lib libsdl2-image libsdl2-mixer)
+  string(FIND "${depends}" "${lib}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the package depends on ${lib}, which the game does not use: Depends: ${depends}")
   endif()
 endforeach()
 

@@ -1,0 +1,79 @@
+#include "platform/sdl/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::int32_t kUnity = 256;
+
+std::int32_t gainOf(float volume) { return static_cast<std::int32_t>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kUnity)); }
+
+}  // namespace
+
+Mixer::Mixer(int voices) : voices_(static_cast<std::size_t>(std::max(voices, 0))) {}
+
+void Mixer::play(int voice, std::shared_ptr<const Clip> clip, bool loop, float volume) {
+    if (!valid(voice)) return;
+    Voice& v = voices_[static_cast<std::size_t>(voice)];
+    v.clip = clip && clip->frames() > 0 ? std::move(clip) : nullptr;
+    v.at = 0;
+    v.loop = loop;
+    v.gain = gainOf(volume);
+    v.started = ++starts_;
+}
+
+void Mixer::stop(int voice) {
+    if (valid(voice)) voices_[static_cast<std::size_t>(voice)].clip.reset();
+}
+
+void Mixer::setVolume(int voice, float volume) {
+    if (valid(voice)) voices_[static_cast<std::size_t>(voice)].gain = gainOf(volume);
+}
+
+bool Mixer::playing(int voice) const { return valid(voice) && voices_[static_cast<std::size_t>(voice)].clip != nullptr; }
+
+int Mixer::pick(int first, int last) const {
+    int oldest = -1;
+    std::uint64_t oldestStart = std::numeric_limits<std::uint64_t>::max();
+    for (int i = std::max(first, 0); i < last && valid(i); ++i) {
+        const Voice& v = voices_[static_cast<std::size_t>(i)];
+        if (!v.clip) return i;
+        if (v.started < oldestStart) {
+            oldestStart = v.started;
+            oldest = i;
+        }
+    }
+    return oldest;
+}
+
+void Mixer::mix(std::int16_t* out, std::size_t frames) {
+    const std::size_t n = frames * 2;
+    sum_.assign(n, 0);
+    for (Voice& v : voices_) {
+        if (!v.clip) continue;
+        const std::vector<std::int16_t>& s = v.clip->samples;
+        const std::size_t length = v.clip->frames();
+        std::size_t done = 0;
+        while (done < frames && v.clip) {
+            std::size_t run = std::min(frames - done, length - v.at);
+            const std::int16_t* from = s.data() + v.at * 2;
+            std::int32_t* to = sum_.data() + done * 2;
+            for (std::size_t i = 0; i < run * 2; ++i) to[i] += from[i] * v.gain / kUnity;
+            done += run;
+            v.at += run;
+            if (v.at == length) {
+                if (v.loop) v.at = 0;
+                else v.clip.reset();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(sum_[i], std::numeric_limits<std::int16_t>::min(),
+                                                                    std::numeric_limits<std::int16_t>::max()));
+}
+
+}  // namespace engine
