@@ -130,8 +130,10 @@ double median(std::vector<double> v) {
 
 // The 1x and the 10x room built in turn, each from cold caches, and the ratio of each pair: on a
 // shared machine the speed drifts from one second to the next, which separate runs of the two
-// sizes take for growth; a pair is built within a few milliseconds. Counters: the median ratio
-// and the median times (the loop's own time is both builds and the cache sweeps).
+// sizes take for growth; a pair is built within a few milliseconds. Each timed build follows an
+// untimed one of the same room, so that the memory it reuses is laid out as in BM_LoadScaledRoom
+// (after a 10x room the 1x one would find its memory in pieces and take longer). Counters: the
+// median ratio and the median times (the loop's own time is all four builds and the cache sweeps).
 void BM_LoadScaledRoomRatio(benchmark::State& state) {
     static ScaledRooms rooms;
     engine::HeadlessPlatform platform;
@@ -141,6 +143,7 @@ void BM_LoadScaledRoomRatio(benchmark::State& state) {
     loader.build(runtime.world(), "room1x");
     loader.build(runtime.world(), "room10x");
     auto timedBuild = [&](const std::string& scene) {
+        loader.build(runtime.world(), scene).clear();
         evictCaches();
         auto start = std::chrono::steady_clock::now();
         auto built = loader.build(runtime.world(), scene);
