@@ -10,7 +10,6 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
-#include "platform/sdl/picture_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
 
@@ -128,35 +127,32 @@ bool CanvasPainter::clipTo(const Rect& clip) {
 const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
     if (LoadedPicture* p = pictures_.use(name, frame_)) return p;
     if (missing_.count(name)) return nullptr;
-    std::filesystem::path file = plainAssetName(name) ? pictureFile(pictureDir_, name) : std::filesystem::path();
-    std::string why = !plainAssetName(name) ? "not a picture name" : "no such picture";
-    SDL_Surface* surface = file.empty() ? nullptr : readPictureFile(file, why);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface && !texture) why = SDL_GetError();
+    DecodedPicture d;
+    if (auto early = preloaded_.find(name); early != preloaded_.end()) {
+        d = std::move(early->second);
+        preloaded_.erase(early);
+    } else {
+        d = decodePicture(pictureDir_, name);
+    }
+    SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
+    if (d.surface && !texture) d.why = SDL_GetError();
     if (!texture) {
         missing_.insert(name);
-        log_("picture " + name + " cannot be drawn: " + why);
-        if (surface) SDL_FreeSurface(surface);
+        log_("picture " + name + " cannot be drawn: " + d.why);
         return nullptr;
     }
     LoadedPicture p;
     p.texture.reset(texture);
-    const auto* first = static_cast<const Uint32*>(surface->pixels);
-    Uint32 head = first[0];
-    p.solid = true;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            p.alpha |= (row[x] >> 24) != 0xFF;
-            p.solid &= row[x] == head;
-        }
-    }
-    p.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
-                         static_cast<Uint8>(head >> 24)};
-    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    SDL_FreeSurface(surface);
+    p.alpha = d.alpha;
+    p.solid = d.solid;
+    p.colour = d.colour;
+    std::size_t bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return &pictures_.insert(name, std::move(p), bytes, frame_);
+}
+
+void CanvasPainter::preload(std::vector<std::pair<std::string, DecodedPicture>> pictures) {
+    for (auto& [name, decoded] : pictures) preloaded_.insert_or_assign(name, std::move(decoded));
 }
 
 bool CanvasPainter::clearsOutput(const DrawItem& item, SDL_Color& colour) {

@@ -12,11 +12,13 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/draw_list.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/lru_cache.h"
+#include "platform/sdl/picture_file.h"
 
 namespace engine {
 
@@ -52,6 +54,9 @@ public:
 
     // Draws into the renderer's output; the caller presents it.
     void draw(const DrawList& list, const OverlayPainter& overlay);
+    // Pictures read ahead (on another thread while the window opened): the first drawing of each
+    // only makes its texture.
+    void preload(std::vector<std::pair<std::string, DecodedPicture>> pictures);
     // The renderer lost its textures (a device reset): they are made again as they are drawn.
     void forgetTextures();
 
@@ -107,6 +112,7 @@ private:
     LruCache<std::string, LoadedPicture> pictures_;
     LruCache<std::string, TextBlock> texts_;
     std::set<std::string> missing_;  // pictures that failed to load, reported once each
+    std::unordered_map<std::string, DecodedPicture> preloaded_;
     std::unordered_map<const RuntimePicture*, RuntimeTexture> runtime_;
     TTF_Font* font_ = nullptr;
     int fontSize_ = 0;

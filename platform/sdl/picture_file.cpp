@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/assets.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -29,6 +31,34 @@ SDL_Surface* readPictureFile(const std::filesystem::path& file, std::string& why
     }
     stbi_image_free(rgba);
     return surface;
+}
+
+DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name) {
+    DecodedPicture d;
+    std::filesystem::path file = plainAssetName(name) ? pictureFile(pictureDir, name) : std::filesystem::path();
+    d.why = !plainAssetName(name) ? "not a picture name" : "no such picture";
+    if (!file.empty()) d.surface.reset(readPictureFile(file, d.why));
+    if (!d.surface) return d;
+    const SDL_Surface& s = *d.surface;
+    const Uint32 head = *static_cast<const Uint32*>(s.pixels);
+    d.solid = true;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            d.alpha |= (row[x] >> 24) != 0xFF;
+            d.solid &= row[x] == head;
+        }
+    }
+    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
+                         static_cast<Uint8>(head >> 24)};
+    return d;
+}
+
+std::vector<std::pair<std::string, DecodedPicture>> decodePictures(const std::filesystem::path& pictureDir,
+                                                                   const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, DecodedPicture>> out;
+    for (const std::string& name : names) out.emplace_back(name, decodePicture(pictureDir, name));
+    return out;
 }
 
 bool encodePng(const SDL_Surface& surface, std::string& png, std::string& why) {

@@ -4,13 +4,32 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 // An SDL_PIXELFORMAT_ARGB8888 surface the caller frees; null with the reason when the file is not
 // a picture that can be read.
 SDL_Surface* readPictureFile(const std::filesystem::path& file, std::string& why);
+
+// A picture of the game's folder read and looked over, ready to become a texture; made without the
+// renderer, so on any thread.
+struct DecodedPicture {
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;  // ARGB8888; null when it cannot be read
+    std::string why;                                       // then, the reason
+    bool alpha = false;  // some pixel is not opaque
+    bool solid = false;  // every pixel is `colour`
+    SDL_Color colour{};
+};
+DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name);
+std::vector<std::pair<std::string, DecodedPicture>> decodePictures(const std::filesystem::path& pictureDir,
+                                                                   const std::vector<std::string>& names);
 
 // The pixels of an ARGB8888 surface, without their alpha, as the bytes of a PNG file.
 bool encodePng(const SDL_Surface& surface, std::string& png, std::string& why);

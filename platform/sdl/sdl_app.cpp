@@ -415,6 +415,11 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
         err << "escape-room: " << e.what() << std::endl;
         return nullptr;
     }
+    // The first scene's pictures are read while the window and its renderer are made, which is
+    // mostly the graphics driver's own work.
+    auto firstPictures = std::async(checkOn, [dir = options.assets / "pictures", names = impl->runtime->firstScenePictures()] {
+        return decodePictures(dir, names);
+    });
     if (noDisplay.empty()) noDisplay = virtualDisplay();
     if (!noDisplay.empty()) {
         err << "escape-room: no display to open a window on (" << noDisplay << ")" << std::endl;
@@ -443,6 +448,7 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     impl->fade = std::make_unique<CrossFade>(impl->renderer.get());
     impl->painter = std::make_unique<CanvasPainter>(impl->renderer.get(), options.assets,
                                                     [platform](const std::string& line) { platform->logError(line); });
+    impl->painter->preload(firstPictures.get());
     platform->openAudio();
     try {
         impl->runtime->start();

@@ -38,8 +38,12 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
       loader_(registry_, options.assets / "scenes") {
     registerTypes(registry_);
     if (options.checkAssetNames) {
-        loader_.setPictureCheck([dir = assets_ / "pictures"](const std::string& name) {
-            return plainAssetName(name) && !pictureFile(dir, name).empty();
+        loader_.setPictureCheck([this, dir = assets_ / "pictures"](const std::string& name) {
+            bool found = plainAssetName(name) && !pictureFile(dir, name).empty();
+            if (found && notingPictures_ &&
+                std::find(firstScenePictures_.begin(), firstScenePictures_.end(), name) == firstScenePictures_.end())
+                firstScenePictures_.push_back(name);
+            return found;
         });
         loader_.setClipCheck(fileCheck(assets_ / "sounds", kClipExtension));
     }
@@ -53,7 +57,17 @@ Runtime::~Runtime() {
 }
 
 void Runtime::checkScenes() {
-    for (const std::string& name : loader_.sceneNames()) loader_.build(*world_, name);
+    firstScenePictures_.clear();
+    for (const std::string& name : loader_.sceneNames()) {
+        notingPictures_ = name == firstScene_;
+        try {
+            loader_.build(*world_, name);
+        } catch (...) {
+            notingPictures_ = false;
+            throw;
+        }
+    }
+    notingPictures_ = false;
 }
 
 void Runtime::start() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/draw_list.h"
 #include "platform/core/registry.h"
@@ -38,6 +39,9 @@ public:
     // Builds every scene of the asset folder once and throws the first SceneError, so that a broken
     // scene is refused before anything starts.
     void checkScenes();
+    // The pictures the first scene names, noted by checkScenes (none before it ran, or when asset
+    // names are not checked): the window reads them while it opens.
+    const std::vector<std::string>& firstScenePictures() const { return firstScenePictures_; }
     void start();
     // One frame of the game; every backend (window, web page, harness) calls it once per frame
     // after filling its input, then presents what it shows. The phases, in order:
@@ -82,6 +86,8 @@ private:
     std::unique_ptr<OverlayPainter> overlay_;
     bool started_ = false;
     bool canvasOverlayChanged_ = false;
+    bool notingPictures_ = false;
+    std::vector<std::string> firstScenePictures_;
 };
 
 }  // namespace engine

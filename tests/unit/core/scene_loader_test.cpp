@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "platform/core/builtin.h"
 #include "platform/core/registry.h"
 #include "platform/core/scene_loader.h"
+#include "platform/headless/headless_platform.h"
+#include "app/game_types.h"
 #include "room/moves.h"
 #include "tests/support/test_game.h"
 
@@ -242,3 +247,28 @@ TEST(SceneLoader, ResolvesReferencesAndBindingsByName) {
 }
 
 }  // namespace
+
+// The scene check notes the pictures the first scene names, once each and in order, and only its
+// own: the window reads them ahead while it opens.
+TEST(FirstScenePictures, AreTheFirstScenesOwnOnceEach) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("escape-first-pictures-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "assets" / "scenes");
+    fs::create_directories(dir / "assets" / "pictures");
+    for (const char* file : {"sky.png", "logo.png", "door.jpg"}) std::ofstream(dir / "assets" / "pictures" / file) << "x";
+    auto picture = [](const char* object, const char* name) {
+        return std::string(R"({"name": ")") + object + R"(", "components": [{"type": "Picture", "picture": ")" + name + R"("}]})";
+    };
+    std::ofstream(dir / "assets" / "scenes" / "opening.json")
+        << R"({"objects": [)" << picture("A", "sky") << "," << picture("B", "logo") << "," << picture("C", "sky") << "]}";
+    std::ofstream(dir / "assets" / "scenes" / "later.json") << R"({"objects": [)" << picture("D", "door") << "]}";
+    std::ofstream(dir / "assets" / "settings.json") << "{}";
+    engine::HeadlessPlatform platform;
+    engine::Runtime runtime(platform, engine::RuntimeOptions{dir / "assets", dir / "prefs", "opening"},
+                            game::registerGameTypes);
+    EXPECT_TRUE(runtime.firstScenePictures().empty());
+    runtime.checkScenes();
+    EXPECT_EQ(runtime.firstScenePictures(), (std::vector<std::string>{"sky", "logo"}));
+    fs::remove_all(dir);
+}

@@ -105,3 +105,30 @@ TEST(PlainBackgroundBars, StayBlackAboveAndBelowATallOutput) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Preload, APictureReadAheadIsDrawnWithoutItsFile) {
+    Output out(1080, 1920);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    std::vector<std::string> log;
+    CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [&](const std::string& line) { log.push_back(line); });
+    DecodedPicture green;
+    green.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_NE(green.surface, nullptr);
+    SDL_FillRect(green.surface.get(), nullptr, 0xFF00FF00);
+    std::vector<std::pair<std::string, DecodedPicture>> ahead;
+    ahead.emplace_back("only_read_ahead", std::move(green));
+    painter.preload(std::move(ahead));
+    DrawList list;
+    list.items.push_back(plain(Rect{0, 0, 400, 400}, Color{}));
+    list.items.back().picture = PictureId{"only_read_ahead"};
+    painter.draw(list, OverlayPainter(Vec2{1080, 1920}));
+    SDL_RenderFlush(out.renderer);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(near(out.pixel(540, 960), 0x00FF00));
+}
+
+}  // namespace
+}  // namespace engine
