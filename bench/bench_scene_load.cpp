@@ -99,12 +99,23 @@ void evictCaches() {
     benchmark::DoNotOptimize(sweep.data());
 }
 
-void BM_LoadScaledRoom(benchmark::State& state) {
-    static ScaledRooms rooms;
+// The game's types and a loader of the scaled rooms.
+struct ScaledLoader {
+    static ScaledRooms& rooms() {
+        static ScaledRooms made;
+        return made;
+    }
+    fs::path prefs = fs::temp_directory_path() / "escape-bench-scaled-prefs";
     engine::HeadlessPlatform platform;
-    const fs::path prefs = fs::temp_directory_path() / "escape-bench-scaled-prefs";
-    engine::Runtime runtime(platform, engine::RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
-    engine::SceneLoader loader(runtime.registry(), rooms.dir);
+    engine::Runtime runtime{platform, engine::RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes};
+    engine::SceneLoader loader{runtime.registry(), rooms().dir};
+    ~ScaledLoader() { fs::remove_all(prefs); }
+};
+
+void BM_LoadScaledRoom(benchmark::State& state) {
+    ScaledLoader scaled;
+    engine::Runtime& runtime = scaled.runtime;
+    engine::SceneLoader& loader = scaled.loader;
     const std::string scene = "room" + std::to_string(state.range(0)) + "x";
     loader.build(runtime.world(), scene);  // reads and parses the files once; the loop only builds
     for (auto _ : state) {
@@ -118,8 +129,7 @@ void BM_LoadScaledRoom(benchmark::State& state) {
         evictCaches();
         state.ResumeTiming();
     }
-    state.counters["objects"] = static_cast<double>(rooms.objectsPerCopy * state.range(0));
-    fs::remove_all(prefs);
+    state.counters["objects"] = static_cast<double>(ScaledLoader::rooms().objectsPerCopy * state.range(0));
 }
 BENCHMARK(BM_LoadScaledRoom)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -135,11 +145,9 @@ double median(std::vector<double> v) {
 // (after a 10x room the 1x one would find its memory in pieces and take longer). Counters: the
 // median ratio and the median times (the loop's own time is all four builds and the cache sweeps).
 void BM_LoadScaledRoomRatio(benchmark::State& state) {
-    static ScaledRooms rooms;
-    engine::HeadlessPlatform platform;
-    const fs::path prefs = fs::temp_directory_path() / "escape-bench-scaled-prefs";
-    engine::Runtime runtime(platform, engine::RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
-    engine::SceneLoader loader(runtime.registry(), rooms.dir);
+    ScaledLoader scaled;
+    engine::Runtime& runtime = scaled.runtime;
+    engine::SceneLoader& loader = scaled.loader;
     loader.build(runtime.world(), "room1x");
     loader.build(runtime.world(), "room10x");
     auto timedBuild = [&](const std::string& scene) {
@@ -162,7 +170,6 @@ void BM_LoadScaledRoomRatio(benchmark::State& state) {
     state.counters["ratio_10x_1x"] = median(ratios);
     state.counters["ms_1x"] = median(small);
     state.counters["ms_10x"] = median(large);
-    fs::remove_all(prefs);
 }
 BENCHMARK(BM_LoadScaledRoomRatio)->Iterations(41)->Unit(benchmark::kMillisecond);
 
