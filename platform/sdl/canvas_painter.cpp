@@ -112,6 +112,8 @@ void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawOverlay(overlay);
+    // What was read ahead for the first drawing and not shown in it is read again when needed.
+    preloaded_.clear();
     pictures_.trim(frame_);
     texts_.trim(frame_);
 }

@@ -54,8 +54,8 @@ public:
 
     // Draws into the renderer's output; the caller presents it.
     void draw(const DrawList& list, const OverlayPainter& overlay);
-    // Pictures read ahead (on another thread while the window opened): the first drawing of each
-    // only makes its texture.
+    // Pictures read ahead (on another thread while the window opened) for the next drawing, which
+    // only makes their textures.
     void preload(std::vector<std::pair<std::string, DecodedPicture>> pictures);
     // The renderer lost its textures (a device reset): they are made again as they are drawn.
     void forgetTextures();

@@ -294,7 +294,7 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     double waited = static_cast<double>(now - lastFrame) / freq;
     if (due <= waited) return false;
     if (dirty && !hidden) present();
-    // Nothing due at all: only input (or a stop signal, which arrives as an event) wakes the window.
+    // With nothing due at all, only input wakes the window (a stop signal arrives as an event).
     double ms = std::ceil((due - waited) * 1000);
     SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
     idled = true;

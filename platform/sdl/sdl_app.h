@@ -30,7 +30,8 @@ public:
     ~WindowedGame();
 
     // One turn: the window's events, one frame, a drawing when something changed, then the wait for
-    // the next frame. False once the game is to end.
+    // the next frame; with nothing due, the wait lasts until input or a stop signal comes. False
+    // once the game is to end.
     bool step();
     // Without pacing a turn does not wait for the next frame (benchmarks).
     void setPacing(bool on);
