@@ -6,6 +6,16 @@
 #include "platform/core/world.h"
 
 namespace engine {
+
+DrawItem filledBox(Rect rect, Rect clip, Color tint) {
+    DrawItem item;
+    item.rect = rect;
+    item.clip = clip;
+    item.picture = PictureId{"plain_white"};
+    item.tint = tint;
+    return item;
+}
+
 namespace {
 
 bool takesTaps(const SceneObject& o) {

@@ -28,6 +28,9 @@ struct DrawItem {
     float fraction = 0;  // a slider's value within its range, 0..1
 };
 
+// A filled rectangle: the plain white picture under a tint.
+DrawItem filledBox(Rect rect, Rect clip, Color tint);
+
 struct DrawList {
     std::vector<DrawItem> items;
 };

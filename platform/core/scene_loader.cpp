@@ -90,7 +90,6 @@ public:
 
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::unordered_map<std::string, SceneObject*> byName;
-    std::vector<Pending> pending;
     // A field that names other objects, left for when every object of the scene exists.
     struct NamingField {
         Pending pending;
@@ -182,8 +181,7 @@ public:
                 object->addComponent(type->factory(), *type);
             }
         }
-        pending.push_back(Pending{object.get(), &file, components});
-        loadFields(pending.back());
+        loadFields(Pending{object.get(), &file, components});
         for (auto& component : object->components()) firstOfType.try_emplace(&component->type(), component.get());
         if (children)
             for (auto& child : *children) object->addChild(makeObject(child, file, scene, false));
@@ -356,7 +354,6 @@ std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const
     // The scene's size from its last build, so that the name table is not rebuilt as it grows.
     std::size_t& objects = objectCounts_[scene];
     b.byName.reserve(objects);
-    b.pending.reserve(objects);
     for (const Document& d : docs) {
         auto objects = d.json.find("objects");
         if (objects == d.json.end()) continue;
@@ -385,7 +382,7 @@ std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const
     // Moved roots leave empty places; one pass keeps the load linear in the number of objects.
     std::erase(b.roots, nullptr);
     b.finishFields();
-    objects = b.pending.size();
+    objects = b.byName.size();
     return std::move(b.roots);
 }
 

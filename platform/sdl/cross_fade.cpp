@@ -40,14 +40,13 @@ bool CrossFade::ensureTargets() {
 }
 
 void CrossFade::present(const std::function<void()>& draw, bool cut, double now) {
-    if (!shownOnce_) {
+    if (!firstShown_) {
         // The first frame goes straight to the window, and only then into the texture a change
         // may blend from: the window shows it without waiting for the blend textures and the
         // renderer's first copy of one.
-        shownOnce_ = true;
         draw();
         SDL_RenderPresent(renderer_);
-        firstShown_ = SDL_GetPerformanceCounter();
+        firstShown_ = std::chrono::system_clock::now();
         if (ensureTargets()) {
             SDL_SetRenderTarget(renderer_, last_);
             draw();

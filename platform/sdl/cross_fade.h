@@ -2,7 +2,9 @@
 // A short blend from the last picture to the new one when the view or item page changes at once.
 // The window draws each frame into a texture of its own; when the picture changed as a whole, the
 // frame before the change is kept and faded out over the new one.
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include <SDL.h>
 
@@ -22,8 +24,8 @@ public:
     // the very first frame.
     void present(const std::function<void()>& draw, bool cut, double now);
     bool running(double now) const { return fading_ && now - start_ < kSeconds; }
-    // SDL_GetPerformanceCounter() when the first frame was handed to the window; 0 before.
-    Uint64 firstShown() const { return firstShown_; }
+    // When the first frame was handed to the window.
+    std::optional<std::chrono::system_clock::time_point> firstShown() const { return firstShown_; }
     // The renderer lost its textures: the next frame starts afresh.
     void forget();
 
@@ -34,12 +36,11 @@ private:
     SDL_Texture* current_ = nullptr;  // the frame being drawn
     SDL_Texture* last_ = nullptr;     // the frame shown before it
     int width_ = 0, height_ = 0;
-    bool shownOnce_ = false;
     bool haveLast_ = false;
     bool fading_ = false;
     bool unsupported_ = false;
     double start_ = 0;
-    Uint64 firstShown_ = 0;
+    std::optional<std::chrono::system_clock::time_point> firstShown_;
 };
 
 }  // namespace engine

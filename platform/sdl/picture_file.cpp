@@ -10,47 +10,53 @@
 
 namespace engine {
 
-SDL_Surface* readPictureFile(const std::filesystem::path& file, std::string& why) {
+namespace {
+
+// Reads the file into `d`, noting while the pixels are turned into ARGB whether some pixel is not
+// opaque and whether all are one colour.
+void read(const std::filesystem::path& file, DecodedPicture& d) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* rgba = stbi_load(file.c_str(), &w, &h, &channels, 4);
     if (!rgba) {
-        why = std::string("cannot read ") + file.filename().string() + ": " + stbi_failure_reason();
-        return nullptr;
+        d.why = std::string("cannot read ") + file.filename().string() + ": " + stbi_failure_reason();
+        return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        why = SDL_GetError();
+    d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!d.surface) {
+        d.why = SDL_GetError();
         stbi_image_free(rgba);
-        return nullptr;
+        return;
     }
     const stbi_uc* from = rgba;
+    const std::uint32_t head = std::uint32_t{from[3]} << 24 | std::uint32_t{from[0]} << 16 | std::uint32_t{from[1]} << 8 | from[2];
+    d.solid = true;
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < w; ++x, from += 4)
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(d.surface->pixels) + y * d.surface->pitch);
+        for (int x = 0; x < w; ++x, from += 4) {
             row[x] = std::uint32_t{from[3]} << 24 | std::uint32_t{from[0]} << 16 | std::uint32_t{from[1]} << 8 | from[2];
+            d.alpha |= from[3] != 0xFF;
+            d.solid &= row[x] == head;
+        }
     }
     stbi_image_free(rgba);
-    return surface;
+    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
+                         static_cast<Uint8>(head >> 24)};
+}
+
+}  // namespace
+
+SDL_Surface* readPictureFile(const std::filesystem::path& file, std::string& why) {
+    DecodedPicture d;
+    read(file, d);
+    why = d.why;
+    return d.surface.release();
 }
 
 DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name) {
     DecodedPicture d;
     std::filesystem::path file = plainAssetName(name) ? pictureFile(pictureDir, name) : std::filesystem::path();
     d.why = !plainAssetName(name) ? "not a picture name" : "no such picture";
-    if (!file.empty()) d.surface.reset(readPictureFile(file, d.why));
-    if (!d.surface) return d;
-    const SDL_Surface& s = *d.surface;
-    const Uint32 head = *static_cast<const Uint32*>(s.pixels);
-    d.solid = true;
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-        for (int x = 0; x < s.w; ++x) {
-            d.alpha |= (row[x] >> 24) != 0xFF;
-            d.solid &= row[x] == head;
-        }
-    }
-    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
-                         static_cast<Uint8>(head >> 24)};
+    if (!file.empty()) read(file, d);
     return d;
 }
 

@@ -465,11 +465,7 @@ void WindowedGame::setPacing(bool on) { impl_->pacing = on; }
 std::uint64_t WindowedGame::frames() const { return impl_->frames; }
 std::uint64_t WindowedGame::presentedFrames() const { return impl_->presented; }
 std::optional<std::chrono::system_clock::time_point> WindowedGame::firstFrameShown() const {
-    Uint64 shown = impl_->fade ? impl_->fade->firstShown() : 0;
-    if (shown == 0) return std::nullopt;
-    double ago = static_cast<double>(SDL_GetPerformanceCounter() - shown) / static_cast<double>(SDL_GetPerformanceFrequency());
-    return std::chrono::system_clock::now() -
-           std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(ago));
+    return impl_->fade ? impl_->fade->firstShown() : std::nullopt;
 }
 Runtime& WindowedGame::runtime() { return *impl_->runtime; }
 

@@ -126,15 +126,6 @@ constexpr Color kDivider{0.85f, 0.86f, 0.88f, 1};
 constexpr Color kBar{0.45f, 0.50f, 0.56f, 0.8f};
 constexpr Color kText{0.12f, 0.14f, 0.17f, 1};
 
-DrawItem box(Rect rect, Rect clip, Color tint) {
-    DrawItem item;
-    item.rect = rect;
-    item.clip = clip;
-    item.picture = PictureId{"plain_white"};
-    item.tint = tint;
-    return item;
-}
-
 }  // namespace
 
 void appendPopupItems(const DropdownPopup& popup, const std::vector<Dropdown::Option>& options, int chosen,
@@ -143,24 +134,24 @@ void appendPopupItems(const DropdownPopup& popup, const std::vector<Dropdown::Op
     const Rect& area = popup.listRect();
     Rect clip = area.intersect(kCanvasRect);
     constexpr float kEdge = 4;
-    list.items.push_back(box(Rect{area.cx, area.cy, area.w + 2 * kEdge, area.h + 2 * kEdge},
+    list.items.push_back(filledBox(Rect{area.cx, area.cy, area.w + 2 * kEdge, area.h + 2 * kEdge},
                              Rect{area.cx, area.cy, area.w + 2 * kEdge, area.h + 2 * kEdge}.intersect(kCanvasRect),
                              kBorder));
-    list.items.push_back(box(area, clip, kPanel));
+    list.items.push_back(filledBox(area, clip, kPanel));
     bool bar = popup.maxScroll() > 0;
     float barWidth = bar ? 14 : 0;
     float h = popup.rowHeight();
     for (int i : popup.visibleRows()) {
         if (i >= static_cast<int>(options.size())) break;
         Rect row = popup.rowRect(i);
-        if (i == chosen) list.items.push_back(box(Rect{row.cx, row.cy, row.w, row.h}, clip, kChosen));
-        list.items.push_back(box(Rect{row.cx, row.bottom() + 1, row.w, 2}, clip, kDivider));
+        if (i == chosen) list.items.push_back(filledBox(Rect{row.cx, row.cy, row.w, row.h}, clip, kChosen));
+        list.items.push_back(filledBox(Rect{row.cx, row.bottom() + 1, row.w, 2}, clip, kDivider));
         float x = row.left() + 20;
         const Dropdown::Option& option = options[static_cast<std::size_t>(i)];
         if (option.picture) {
             // Option pictures are flags, 4 : 3.
             float ph = h * 0.66f, pw = ph * 4 / 3;
-            DrawItem picture = box(Rect{x + pw / 2, row.cy, pw, ph}, clip, Color{});
+            DrawItem picture = filledBox(Rect{x + pw / 2, row.cy, pw, ph}, clip, Color{});
             picture.picture = option.picture;
             list.items.push_back(picture);
             x += pw + 20;
@@ -181,7 +172,7 @@ void appendPopupItems(const DropdownPopup& popup, const std::vector<Dropdown::Op
         float thumb = std::max(40.0f, area.h * area.h / content);
         float travel = area.h - thumb;
         float top = area.top() - travel * (popup.scroll() / popup.maxScroll());
-        list.items.push_back(box(Rect{area.right() - barWidth / 2 - 4, top - thumb / 2, barWidth, thumb}, clip, kBar));
+        list.items.push_back(filledBox(Rect{area.right() - barWidth / 2 - 4, top - thumb / 2, barWidth, thumb}, clip, kBar));
     }
 }
 

@@ -15,14 +15,7 @@ constexpr Color kPaper{1, 1, 1, 1};
 
 bool setting(const Settings& s, const char* key, const char* no) { return !s.has(key) || s.get(key) != no; }
 
-DrawItem box(Rect rect, Color tint) {
-    DrawItem item;
-    item.rect = rect;
-    item.clip = kCanvasRect;
-    item.picture = PictureId{"plain_white"};
-    item.tint = tint;
-    return item;
-}
+DrawItem box(Rect rect, Color tint) { return filledBox(rect, kCanvasRect, tint); }
 
 DrawItem text(Rect rect, std::string words, int fontSize, Color colour) {
     DrawItem item;

@@ -41,14 +41,7 @@ struct Output {
     return ::testing::AssertionSuccess();
 }
 
-DrawItem plain(Rect rect, Color tint) {
-    DrawItem item;
-    item.rect = rect;
-    item.clip = kCanvasRect;
-    item.picture = PictureId{"plain_white"};
-    item.tint = tint;
-    return item;
-}
+DrawItem plain(Rect rect, Color tint) { return filledBox(rect, kCanvasRect, tint); }
 
 struct Case {
     const char* what;
