@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace roomcheck {
 namespace {
@@ -30,7 +31,6 @@ public:
     explicit Lint(const RoomModel& m) : m_(m), s_(m.scene), t_(m.tables) {
         roomPanel_ = s_.find(t_.roomPanel);
         itemPanel_ = s_.find(t_.itemPanel);
-        for (const Control& c : m_.controls) controlOf_[c.node] = &c;
         for (const Slot& sl : t_.slots) selectionFlags_.push_back(sl.selected);
     }
 
@@ -118,19 +118,40 @@ private:
         return node.w >= area.w && node.h >= area.h;
     }
 
-    // The item selected for a control to show (its slot's frame), or 0.
-    int selectionShown(int n) const {
-        auto it = controlOf_.find(n);
-        if (it == controlOf_.end()) return 0;
-        for (const Gate& g : it->second->gates)
-            if (g.kind == Gate::ShownWhile)
-                for (std::size_t i = 0; i < selectionFlags_.size(); ++i)
-                    if (g.flag == selectionFlags_[i]) return static_cast<int>(i) + 1;
-        return 0;
+    // The flags that must be set and clear for the node to be shown, on the way up to the root.
+    struct ShownWhen {
+        std::set<int> set, clear;
+        bool inactive = false;  // under an object the scene file leaves inactive and nothing shows
+    };
+
+    ShownWhen shownWhen(int n) const {
+        ShownWhen w;
+        for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent) {
+            if (auto it = m_.shownWhile.find(a); it != m_.shownWhile.end()) {
+                for (const FlagCondition& c : it->second) {
+                    w.set.insert(c.set.begin(), c.set.end());
+                    w.clear.insert(c.clear.begin(), c.clear.end());
+                }
+                continue;
+            }
+            if (!s_.nodes[static_cast<std::size_t>(a)].active) w.inactive = true;
+        }
+        return w;
     }
 
+    // Whether some state shows both: no flag needed set by one and clear by the other, and not two
+    // different items selected.
     bool shownTogether(int a, int b) const {
-        int sa = selectionShown(a), sb = selectionShown(b);
+        ShownWhen wa = shownWhen(a), wb = shownWhen(b);
+        for (int f : wa.set)
+            if (wb.clear.count(f)) return false;
+        for (int f : wb.set)
+            if (wa.clear.count(f)) return false;
+        int sa = 0, sb = 0;
+        for (int f : selectionFlags_) {
+            if (wa.set.count(f)) sa = f;
+            if (wb.set.count(f)) sb = f;
+        }
         return sa == 0 || sb == 0 || sa == sb;
     }
 
@@ -165,21 +186,15 @@ private:
         return false;
     }
 
-    bool alwaysShown(int n) const {
-        for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent)
-            if (!s_.nodes[static_cast<std::size_t>(a)].active) return false;
-        return true;
-    }
-
-    // A tap goes to the topmost object that takes taps: a control wholly under a later one never
-    // gets one.
+    // A tap goes to the topmost object that takes taps: a control wholly under a later one shown
+    // with it never gets one.
     void checkCovered(const std::map<std::string, std::vector<int>>& byPlace) {
         std::vector<int> order = s_.drawOrder();
         std::vector<int> rank(s_.nodes.size(), 0);
         for (std::size_t i = 0; i < order.size(); ++i) rank[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
         std::map<std::string, std::vector<int>> catchers;
         for (int n : order)
-            if (takesTaps(n) && alwaysShown(n)) catchers[where(n)].push_back(n);
+            if (takesTaps(n) && !shownWhen(n).inactive) catchers[where(n)].push_back(n);
         for (const auto& [place, list] : byPlace) {
             for (int b : list) {
                 Box box = shownBox(b);
@@ -190,7 +205,8 @@ private:
                         over.push_back(&others);
                 for (const std::vector<int>* candidates : over)
                     for (int c : *candidates) {
-                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)]) continue;
+                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)] || !shownTogether(b, c))
+                            continue;
                         Box cb = shownBox(c);
                         if (cb.l <= box.l && cb.r >= box.r && cb.b <= box.b && cb.t >= box.t)
                             add("covered", place,
@@ -262,7 +278,6 @@ private:
     const SceneFiles& s_;
     const Tables& t_;
     int roomPanel_ = -1, itemPanel_ = -1;
-    std::map<int, const Control*> controlOf_;
     std::vector<int> selectionFlags_;
     LayoutReport report_;
 };
