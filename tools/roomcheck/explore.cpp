@@ -168,7 +168,7 @@ private:
     Step finishSequence(const State& s, int q) const;
     void expand(std::uint32_t id);
     void drain();
-    void noteSilent(int control, std::uint32_t state, std::uint32_t action, int cost, const Bits& before);
+    void noteSilent(int control, std::uint32_t state, std::uint32_t action, int cost);
     void noteShownUnsolved(std::uint32_t state);
     std::string unsolvedCause(int lock, const State& s) const;
 
@@ -516,7 +516,8 @@ std::string Explorer::describe(std::uint32_t action, const State& before) const 
         return "wait (" + q.component + " plays to its end on view " + std::to_string(q.finalView) + ")";
     }
     if (action & kContinueAction)
-        return "save from the menu, then Continue at the title: the room starts again on view " +
+        return "view " + std::to_string(viewOf(before)) +
+               ": save from the menu, then Continue at the title: the room starts again on view " +
                std::to_string(m_.startView) + " with nothing selected";
     const Control& c = m_.controls[static_cast<std::size_t>(controlOf(action))];
     int item = itemOf(action);
@@ -584,14 +585,14 @@ std::uint32_t Explorer::intern(const State& s, std::uint32_t parent, std::uint32
     }
 }
 
-void Explorer::noteSilent(int control, std::uint32_t state, std::uint32_t action, int cost, const Bits& before) {
-    if (captioned(control, before)) return;
+void Explorer::noteSilent(int control, std::uint32_t state, std::uint32_t action, int cost) {
     Silent& s = silent_[static_cast<std::size_t>(control)];
     if (s.lastState != state) ++s.states;
     s.lastState = state;
     s.items |= 1u << itemOf(action);
     int phase = phaseOf(state);
-    if (s.first.better(phase, cost)) s.first = Example{phase, cost, state, action, before};
+    if (s.first.better(phase, cost))
+        s.first = Example{phase, cost, state, action, states_[state].f | selection(itemOf(action))};
 }
 
 std::string Explorer::unsolvedCause(int lock, const State& s) const {
@@ -659,9 +660,11 @@ void Explorer::expand(std::uint32_t id) {
                 sc.tappable = true;
             }
             Step st = act(s, c, item);
-            sc.acted = sc.acted || st.acted;
+            // A caption answers a tap as a sound does; a tap with neither changes nothing the player sees.
+            bool answered = st.changed || captioned(ci, s.f | selection(item));
+            sc.acted = sc.acted || st.acted || answered;
             if (st.ended || viewOf(st.next) != viewOf(s)) wayOut = true;
-            if (!st.changed) noteSilent(ci, id, encode(ci, item), d + actionCost(encode(ci, item)), s.f | selection(item));
+            if (!answered) noteSilent(ci, id, encode(ci, item), d + actionCost(encode(ci, item)));
             consider(st, encode(ci, item));
         }
     };
@@ -682,7 +685,8 @@ void Explorer::expand(std::uint32_t id) {
             case Op::Other: return;
             case Op::Answer: {
                 sc.acted = true;
-                noteSilent(ci, id, encode(ci, 0) | kWrongCode, d + 1, s.f);
+                bool captionedHere = captioned(ci, s.f);
+                if (!captionedHere) noteSilent(ci, id, encode(ci, 0) | kWrongCode, d + 1);
                 const Lock& l = t_.locks[static_cast<std::size_t>(c.arg)];
                 if (!bit(s, kClueBits + c.arg)) return;
                 // Every dial that must turn has to be in reach here too.
@@ -692,7 +696,7 @@ void Explorer::expand(std::uint32_t id) {
                     if (std::none_of(dials.begin(), dials.end(), [&](int k) { return tappable(k, s); })) return;
                 }
                 Step st = act(s, c, 0);
-                if (!st.changed) noteSilent(ci, id, encode(ci, 0), d + actionCost(encode(ci, 0)), s.f);
+                if (!st.changed && !captionedHere) noteSilent(ci, id, encode(ci, 0), d + actionCost(encode(ci, 0)));
                 if (viewOf(st.next) != viewOf(s)) wayOut = true;
                 consider(st, encode(ci, 0));
                 return;
@@ -842,8 +846,10 @@ ExploreResult Explorer::run() {
         }
     }
     for (const auto& [view, state] : deadEnds_)
-        fault("dead-end view", "view " + std::to_string(view) + " has no way back: no control leads to another view", state,
-              kNone);
+        fault("dead-end view",
+              std::string(phaseOf(state) ? "after a save and a continue, " : "") + "view " + std::to_string(view) +
+                  " has no way back: no control leads to another view",
+              state, kNone);
     for (const auto& [key, f] : falsePages_)
         fault("false page",
               "a tap shows page " + std::to_string(f.page) + " of item " + std::to_string(t_.itemOfPage(f.page)) +
