@@ -685,8 +685,8 @@ void Explorer::expand(std::uint32_t id) {
             case Op::Other: return;
             case Op::Answer: {
                 sc.acted = true;
-                bool captionedHere = captioned(ci, s.f);
-                if (!captionedHere) noteSilent(ci, id, encode(ci, 0) | kWrongCode, d + 1);
+                // A wrong code, or the right one while the lock refuses, plays the failure sound alone.
+                if (!captioned(ci, s.f)) noteSilent(ci, id, encode(ci, 0) | kWrongCode, d + 1);
                 const Lock& l = t_.locks[static_cast<std::size_t>(c.arg)];
                 if (!bit(s, kClueBits + c.arg)) return;
                 // Every dial that must turn has to be in reach here too.
@@ -696,7 +696,6 @@ void Explorer::expand(std::uint32_t id) {
                     if (std::none_of(dials.begin(), dials.end(), [&](int k) { return tappable(k, s); })) return;
                 }
                 Step st = act(s, c, 0);
-                if (!st.changed && !captionedHere) noteSilent(ci, id, encode(ci, 0), d + actionCost(encode(ci, 0)));
                 if (viewOf(st.next) != viewOf(s)) wayOut = true;
                 consider(st, encode(ci, 0));
                 return;
@@ -867,8 +866,7 @@ ExploreResult Explorer::run() {
         const Silent& s = silent_[ci];
         if (s.first.phase > 1) continue;
         const Control& c = m_.controls[ci];
-        std::string what = c.op == Op::Answer && (s.first.action & kWrongCode) ? "a wrong code changes nothing"
-                                                                               : "a tap changes nothing";
+        std::string what = c.op == Op::Answer ? "a wrong code changes nothing" : "a tap changes nothing";
         std::string with = s.items & 1 ? "with nothing selected" : "";
         std::string items;
         for (int i = 1; i < 32; ++i)
