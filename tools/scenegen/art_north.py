@@ -5,10 +5,10 @@ PICTURES = {1: "rv_001", 2: "rv_002", 3: "rv_003", 4: "rv_004", 40: "rv_040", 41
 
 SPOTS = {
     (1, "Cabinet"): (0, -25, 340, 690),
-    (1, "Shelf"): (296, 65, 240, 230),
+    (1, "Shelf"): (296, 65, 226, 230),
     (1, "TopShelf"): (289, 380, 234, 180),
-    (2, "Plate"): (40, 40, 208, 256),
-    (3, "Handle"): (42, 37, 150, 200),
+    (2, "Plate"): (29, 83, 150, 184),
+    (3, "Handle"): (30, 83, 110, 150),
     (41, "Weight"): (0, 120, 250, 280),
     (63, "Seeds"): (133, 76, 360, 425),
 }
@@ -16,6 +16,12 @@ SPOTS = {
 KESI = {
     1: (1, 20, -20, 104, 128, "rk_1"),
     2: (1, 1, -28, 470, 516, "rk_2"),
+}
+
+# state name -> (view, rect, picture drawn over the view while every flag holds; "!" for clear)
+STATES = {
+    "S001_TopShelf": (1, 326, 390, 120, 124, "rs_001_topshelf", ["Item2Taken"]),
+    "S001_Box3": (1, 296, 101, 256, 250, "rs_001_box3", ["Item8Taken"]),
 }
 
 DIALS = {
