@@ -8,7 +8,7 @@ SPOTS = {
     (1, "Shelf"): (296, 65, 226, 230),
     (1, "TopShelf"): (289, 380, 234, 180),
     (2, "Plate"): (29, 83, 150, 184),
-    (3, "Handle"): (30, 83, 110, 150),
+    (3, "Handle"): (30, 83, 130, 170),
     (41, "Weight"): (0, 120, 250, 280),
     (63, "Seeds"): (133, 76, 360, 425),
 }
@@ -22,6 +22,9 @@ KESI = {
 STATES = {
     "S001_TopShelf": (1, 326, 390, 120, 124, "rs_001_topshelf", ["Item2Taken"]),
     "S001_Box3": (1, 296, 101, 256, 250, "rs_001_box3", ["Item8Taken"]),
+    "S040_Cabinet": (40, -408, 0, 264, 1160, "rs_040_cabinet", ["!View4Reached"]),
+    "S063_Cabinet": (63, -405, -546, 210, 68, "rs_063_cabinet", ["!View4Reached"]),
+    "S064_Cabinet": (64, -405, -546, 210, 68, "rs_064_cabinet", ["!View4Reached"]),
 }
 
 DIALS = {
@@ -31,6 +34,6 @@ DIALS = {
 TILES = {
 }
 
-ANSWER = {40: (0, -215, 160, 96)}
+ANSWER = {40: (0, -215, 170, 120)}
 
 CLUES = {4: (0, -61, 882, 298)}
