@@ -37,7 +37,7 @@ START = [
 ]
 
 FIRST_HALF = [
-    "# The seeds on the north wall's top shelf feed the bird on the south wall; it drops a music roll.",
+    "# The seeds on the shelf beside the tall cabinet feed the bird by the door; it drops a music roll.",
     "tap V001_TopShelf", "expect view 63",
 ] + take(63, "Seeds", 3) + [
     "tap V064_Back", "tap V001_Left", "tap V007_Left", "expect view 6",
