@@ -114,7 +114,9 @@ write("gdpr.json", comment="The consent scene: country, then consent for the lis
             local_button("AppNoButton", "Back", "gdprSystem.AppNo", (200, -120), "戻る", "돌아가기", (340, 120)),
         ]),
     ]),
-    cover("TANK", "Loading…", "読み込み中…", "로딩 중…"),
+    # Shown as the scene fades out to the title: it takes the taps meanwhile and draws nothing, so
+    # that the panel darkens with the fade alone and no sign is drawn over it.
+    obj("TANK", (0, 0), (1080, 1920), [picture("plain_white", (0, 0, 0, 0))], active=False),
     obj("CountryChooser", components=[{"type": "Example", "Flag": "FlagImage", "CountryName": "CountryName",
                                        "CountryList": "CountryList"}]),
     obj("Consent", components=[{"type": "gdprSystem", "KUNI": "KUNI", "TANK": "TANK", "APPEND": "APPEND",
