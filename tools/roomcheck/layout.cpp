@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace roomcheck {
 namespace {
@@ -32,6 +33,7 @@ public:
         itemPanel_ = s_.find(t_.itemPanel);
         for (const Control& c : m_.controls) controlOf_[c.node] = &c;
         for (const Slot& sl : t_.slots) selectionFlags_.push_back(sl.selected);
+        readStateRows();
     }
 
     LayoutReport run() {
@@ -129,7 +131,37 @@ private:
         return 0;
     }
 
+    // The objects the room shows in some flag states only (RoomStates rows): the flags each needs
+    // set and clear.
+    struct StateCondition {
+        std::set<int> set, clear;
+    };
+    void readStateRows() {
+        for (const SceneNode& node : s_.nodes) {
+            const json* states = node.component("RoomStates");
+            if (!states || !states->contains("rows")) continue;
+            for (const json& row : states->at("rows")) {
+                int n = s_.find(row.value("object", ""));
+                if (n < 0) continue;
+                StateCondition& c = stateOf_[n];
+                for (int f : row.value("set", std::vector<int>{})) c.set.insert(f);
+                for (int f : row.value("clear", std::vector<int>{})) c.clear.insert(f);
+            }
+        }
+    }
+    // No state shows both: one needs a flag set that the other needs clear.
+    bool exclusive(int a, int b) const {
+        auto ia = stateOf_.find(a), ib = stateOf_.find(b);
+        if (ia == stateOf_.end() || ib == stateOf_.end()) return false;
+        for (int f : ia->second.set)
+            if (ib->second.clear.count(f)) return true;
+        for (int f : ia->second.clear)
+            if (ib->second.set.count(f)) return true;
+        return false;
+    }
+
     bool shownTogether(int a, int b) const {
+        if (exclusive(a, b)) return false;
         int sa = selectionShown(a), sb = selectionShown(b);
         return sa == 0 || sb == 0 || sa == sb;
     }
@@ -190,7 +222,8 @@ private:
                         over.push_back(&others);
                 for (const std::vector<int>* candidates : over)
                     for (int c : *candidates) {
-                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)]) continue;
+                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)] || exclusive(b, c))
+                            continue;
                         Box cb = shownBox(c);
                         if (cb.l <= box.l && cb.r >= box.r && cb.b <= box.b && cb.t >= box.t)
                             add("covered", place,
@@ -263,6 +296,7 @@ private:
     const Tables& t_;
     int roomPanel_ = -1, itemPanel_ = -1;
     std::map<int, const Control*> controlOf_;
+    std::map<int, StateCondition> stateOf_;
     std::vector<int> selectionFlags_;
     LayoutReport report_;
 };
