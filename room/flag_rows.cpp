@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "locks/dial_lock.h"
 #include "state/flag_manager.h"
 
 namespace game {
@@ -69,9 +70,21 @@ LocalText text(const json& j) {
 }  // namespace
 
 void load(StateRow& row, const json& j, engine::FieldContext& ctx) {
-    checkKeys(j, {"object", "set", "clear"}, {"object"});
+    checkKeys(j, {"object", "set", "clear", "lock", "opened"}, {"object"});
     engine::detail::loadValue(row.object, j.at("object"), ctx);
     row.when = condition(j);
+    row.lock = {};
+    row.lockOpened = true;
+    if (j.contains("lock")) {
+        std::string name;
+        engine::detail::loadValue(name, j.at("lock"));
+        const engine::TypeInfo* type = ctx.typeByName(name);
+        if (!type) throw engine::FieldError(name, "unknown component type");
+        auto* lock = dynamic_cast<DialLock*>(ctx.findInScene(*type));
+        if (!lock) throw engine::FieldError(name, "no dial lock " + name + " in this scene");
+        row.lock = engine::Ref<DialLock>(lock);
+    }
+    if (j.contains("opened")) engine::detail::loadValue(row.lockOpened, j.at("opened"));
 }
 
 void load(TapCaptionRow& row, const json& j, engine::FieldContext& ctx) {

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class DialLock;
+
 // Holds while every flag of `set` is set and every flag of `clear` is clear.
 struct FlagCondition {
     std::vector<int> set;
@@ -30,6 +32,9 @@ struct LocalText {
 struct StateRow {
     engine::ObjRef object;
     FlagCondition when;
+    // With a lock: the row also needs that lock opened (or not) since the scene loaded.
+    engine::Ref<DialLock> lock;
+    bool lockOpened = true;
 };
 
 struct TapCaptionRow {

@@ -1,6 +1,6 @@
 #pragma once
-// The room's pictures and hot spots that belong to some states only: each row's object is active
-// exactly while its flag condition holds. Like the pictures that give way, it follows the flags by
+// The room's pictures and hot spots that belong to some states only: an object is active exactly
+// while one of its rows holds (a row: a flag condition, and perhaps a lock opened or not). Like the pictures that give way, it follows the flags by
 // polling, so a continued game shows the room as the saved flags left it.
 #include <vector>
 
@@ -18,6 +18,9 @@ public:
     double secondsUntilWork() const override { return engine::kNoDueWork; }
 
     std::vector<StateRow> rows;
+
+private:
+    std::vector<const engine::SceneObject*> shown_;
 };
 
 }  // namespace game

@@ -131,10 +131,10 @@ private:
         return 0;
     }
 
-    // The objects the room shows in some flag states only (RoomStates rows): the flags each needs
-    // set and clear.
+    // The objects the room shows in some states only (RoomStates rows): each row's needs, as
+    // "flag N" or "lock TYPE" held or not; an object shows while any of its rows holds.
     struct StateCondition {
-        std::set<int> set, clear;
+        std::set<std::string> held, notHeld;
     };
     void readStateRows() {
         for (const SceneNode& node : s_.nodes) {
@@ -143,21 +143,30 @@ private:
             for (const json& row : states->at("rows")) {
                 int n = s_.find(row.value("object", ""));
                 if (n < 0) continue;
-                StateCondition& c = stateOf_[n];
-                for (int f : row.value("set", std::vector<int>{})) c.set.insert(f);
-                for (int f : row.value("clear", std::vector<int>{})) c.clear.insert(f);
+                StateCondition c;
+                for (int f : row.value("set", std::vector<int>{})) c.held.insert("flag " + std::to_string(f));
+                for (int f : row.value("clear", std::vector<int>{})) c.notHeld.insert("flag " + std::to_string(f));
+                if (row.contains("lock"))
+                    (row.value("opened", true) ? c.held : c.notHeld).insert("lock " + row.value("lock", ""));
+                stateOf_[n].push_back(std::move(c));
             }
         }
     }
-    // No state shows both: one needs a flag set that the other needs clear.
+    static bool contradict(const StateCondition& a, const StateCondition& b) {
+        for (const std::string& need : a.held)
+            if (b.notHeld.count(need)) return true;
+        for (const std::string& need : a.notHeld)
+            if (b.held.count(need)) return true;
+        return false;
+    }
+    // No state shows both: every row of one contradicts every row of the other.
     bool exclusive(int a, int b) const {
         auto ia = stateOf_.find(a), ib = stateOf_.find(b);
         if (ia == stateOf_.end() || ib == stateOf_.end()) return false;
-        for (int f : ia->second.set)
-            if (ib->second.clear.count(f)) return true;
-        for (int f : ia->second.clear)
-            if (ib->second.set.count(f)) return true;
-        return false;
+        for (const StateCondition& ra : ia->second)
+            for (const StateCondition& rb : ib->second)
+                if (!contradict(ra, rb)) return false;
+        return true;
     }
 
     bool shownTogether(int a, int b) const {
@@ -296,7 +305,7 @@ private:
     const Tables& t_;
     int roomPanel_ = -1, itemPanel_ = -1;
     std::map<int, const Control*> controlOf_;
-    std::map<int, StateCondition> stateOf_;
+    std::map<int, std::vector<StateCondition>> stateOf_;
     std::vector<int> selectionFlags_;
     LayoutReport report_;
 };

@@ -15,10 +15,18 @@ FLAGS = {name: int(number) for name, number in re.findall(r"\b([A-Z]\w*) = (\d+)
 
 
 def condition(names):
-    """["A", "!B"] -> {"set": [A], "clear": [B]}: every flag named set, every one marked ! clear."""
+    """["A", "!B"] -> {"set": [A], "clear": [B]}: every flag named set, every one marked ! clear.
+    "Kolbox2Answer.opened" (or "!...") asks that lock to have opened (or not) since the scene loaded."""
     out = {}
     for name in names:
         key, name = ("clear", name[1:]) if name.startswith("!") else ("set", name)
+        if name.endswith(".opened"):
+            if "lock" in out:
+                raise SystemExit("one lock to a condition: %s" % names)
+            out["lock"] = name[:-len(".opened")]
+            if key == "clear":
+                out["opened"] = False
+            continue
         if name not in FLAGS:
             raise SystemExit("no flag named %s (state/flags.h)" % name)
         out.setdefault(key, []).append(FLAGS[name])

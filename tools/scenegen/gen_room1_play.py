@@ -36,18 +36,22 @@ for wall, views in {NORTH: [2, 3, 4, 63, 64, 40, 41, 42],
 
 # The hot spots, view by view: (spot, operation[, condition]). A use needs the item selected; a
 # refusal is the rule's own answer (a sound) with a caption of room_captions.py. A spot with a
-# condition (flag names, "!" for clear) is there only while it holds: a wall routes its tap by the
-# saved flags, so an opened box opens to its open view, never to its dials; such a spot lies where
-# the art puts the spot it stands in for (the name before "Open").
+# condition (flag names, "!" for clear, or a lock opened since the room loaded), or a list of
+# conditions any of which may hold, is there only while it holds: a wall routes its tap by the saved
+# flags and the locks opened, so an opened box opens to its open view, never to its dials; such a
+# spot lies where the art puts the spot it stands in for (the name before "Open").
 SPOTS = {
-    NORTH: [("Cabinet", "Moves.Idou02kol"), ("TopShelf", "Moves.Idou09kol"), ("Shelf", "Moves.Idou05kol")],
+    NORTH: [("Cabinet", "Moves.Idou02kol"), ("TopShelf", "Moves.Idou09kol"),
+            ("Shelf", "Moves.Idou05kol", [["!Kolbox3Answer.opened"], ["Item8Taken"]]),
+            ("ShelfOpen", "Moves.STAGE041", ["Kolbox3Answer.opened", "!Item8Taken"])],
     2: [("Plate", "Moves.Item3use1kol")],
     3: [("Handle", "Moves.Idou01kol")],
     63: [("Seeds", "Moves.Item2get1kol")],
     41: [("Weight", "Moves.Item8get1kol")],
     EAST: [("Painting", "Moves.STAGE008"), ("Box1", "Moves.STAGE017", ["!Box1Open"]),
            ("Box1Open", "Moves.Idou03kol", ["Box1Open"]), ("Desk", "Moves.STAGE031"),
-           ("Box2", "Moves.STAGE027", ["!Item3Taken"]), ("Box2Open", "Moves.STAGE028", ["Item3Taken"]),
+           ("Box2", "Moves.STAGE027", ["!Item3Taken", "!Kolbox2Answer.opened"]),
+           ("Box2Open", "Moves.STAGE028", [["Item3Taken"], ["Kolbox2Answer.opened"]]),
            ("Plant", "Moves.Idou08kol")],
     17: [("Lid", "Moves.Idou03kol")],
     18: [("Compartment", "Moves.Idou21kol")],
@@ -58,7 +62,8 @@ SPOTS = {
     31: [("TwoLidBox", "Moves.LRboxdask")],
     54: [("Fuse", "Moves.Item6get1kol")],
     SOUTH: [("Mechanism", "Moves.Idou20kol"), ("BirdCage", "Moves.Item2use1kol"), ("Door", "Moves.STAGE053"),
-            ("MusicBox", "Moves.Idou17kol"), ("Chest", "Moves.STAGE090")],
+            ("MusicBox", "Moves.Idou17kol"), ("Chest", "Moves.STAGE090", ["!Kolbox5Answer.opened"]),
+            ("ChestOpen", "Moves.STAGE093", ["Kolbox5Answer.opened"])],
     53: [("Lock", "Moves.Item1use1kol")],
     52: [("Exit", "Moves.GameEnding1")],
     84: [("Axle", "Moves.Item4use1kol")],
@@ -71,7 +76,8 @@ SPOTS = {
     # corner, whose close-up shows the arch open once the machine has run.
     WEST: [("Cupboard", "Moves.Idou06kol"), ("Machine", "Moves.Idou11kol"), ("Pedestal", "Moves.Idou12kol"),
            ("Alcove", "Moves.Idou11kol", ["!PairOneSolved"]), ("AlcoveOpen", "Moves.STAGE009", ["PairOneSolved"]),
-           ("Safe", "Moves.Idou19kol")],
+           ("Safe", "Moves.Idou19kol", [["!Kolbox4Answer.opened"], ["Item5Taken"]]),
+           ("SafeOpen", "Moves.STAGE081", ["Kolbox4Answer.opened", "!Item5Taken"])],
     46: [("Keyhole", "Moves.Item7use1kol")],
     48: [("Doors", "Moves.Idou07kol")],
     49: [("Crystal", "Moves.Item9get1kol")],
@@ -147,7 +153,8 @@ for n, spots in SPOTS.items():
         pos, size = art_rect("SPOTS", (n, art_key), "%s in view %d" % (key, n))
         spot = under(view_obj(n), obj(vname(n, key), pos, size, [button(op)]))
         if when:
-            STATE_ROWS.append((spot["name"], when[0]))
+            alternatives = when[0] if isinstance(when[0][0], list) else [when[0]]
+            STATE_ROWS.extend((spot["name"], w) for w in alternatives)
 
 # Things a player may take for a puzzle that answer with a caption only (and the soft sound of a
 # tap that meets nothing): (view, name, rect).

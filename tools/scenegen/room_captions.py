@@ -11,6 +11,7 @@ from flag_names import NOTHING_SELECTED
 
 # Hot spots of their own for things that look like a puzzle and are not one: (view, name, rect).
 CAPTION_SPOTS = (
+    (8, "Bird", (0, 40, 820, 640)),
     (30, "Lids", (0, -40, 640, 420)),
 )
 
@@ -70,6 +71,8 @@ TAPS = (
                             "시계태엽 아래의 빈 고리."))
     + refusal("V072_Holder", ("An empty stand with three prongs, made to hold a stone.", "三本爪の空の台。石をのせる形だ。",
                               "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."))
+    + [("V008_Bird", [], ("A little bird pecks at sunflower seeds.", "小鳥がひまわりの種をついばんでいる。",
+                          "작은 새가 해바라기 씨를 쪼아 먹고 있다."))]
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]

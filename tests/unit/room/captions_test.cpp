@@ -178,3 +178,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Box 2's lock (code 2 6 1 0) and an object shown once the screwdriver is taken or, in this
+// scene's life, once the lock has opened.
+std::string lockRowsScene() {
+    return roomScene({R"({"name": "Dial", "components": [{"type": "Picture"}]})",
+                      R"({"name": "Lock", "components": [{"type": "Kolbox2Answer", "PanelRooms": "PanelRooms",
+                           "boxButton": ["Dial", "Dial", "Dial", "Dial"],
+                           "boxPicture": ["d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9"]}]})",
+                      R"({"name": "OpenBox", "active": false}, {"name": "ShutBox"})",
+                      R"({"name": "States", "components": [{"type": "RoomStates", "rows": [
+                           {"object": "OpenBox", "set": [80]}, {"object": "OpenBox", "lock": "Kolbox2Answer"},
+                           {"object": "ShutBox", "clear": [80], "lock": "Kolbox2Answer", "opened": false}]}]})"});
+}
+
+TEST(StateRowsWithALock, AnObjectShowsWhileAnyOfItsRowsHolds) {
+    TestGame g{{{"main", lockRowsScene()}}};
+    g.start();
+    g.frame();
+    EXPECT_FALSE(g.object("OpenBox").activeSelf());
+    EXPECT_TRUE(g.object("ShutBox").activeSelf());
+    game::setFlag(flags::Item3Taken);
+    g.frame();
+    EXPECT_TRUE(g.object("OpenBox").activeSelf());
+    EXPECT_FALSE(g.object("ShutBox").activeSelf());
+    game::clearFlag(flags::Item3Taken);
+    g.frame();
+    EXPECT_FALSE(g.object("OpenBox").activeSelf());
+    // A wrong answer opens nothing; the right one opens the box for the rest of the scene.
+    g.call("Kolbox2Answer.AnswerButton");
+    EXPECT_FALSE(g.object("OpenBox").activeSelf());
+    for (auto [dial, turns] : std::vector<std::pair<int, int>>{{1, 2}, {2, 6}, {3, 1}})
+        for (int i = 0; i < turns; ++i) g.call("Kolbox2Answer.PushBotton" + std::to_string(dial));
+    g.call("Kolbox2Answer.AnswerButton");
+    g.frame();
+    EXPECT_TRUE(g.object("OpenBox").activeSelf());
+    EXPECT_FALSE(g.object("ShutBox").activeSelf());
+}
+
+TEST(StateRowsWithALock, ALockTheSceneDoesNotHoldIsRefused) {
+    TestGame g{{{"main", roomScene({R"({"name": "Bad", "components": [{"type": "RoomStates", "rows": [
+                                        {"object": "Bad", "lock": "Kolbox4Answer"}]}]})"})}}};
+    try {
+        g.runtime().checkScenes();
+        FAIL() << "the scene was accepted";
+    } catch (const engine::SceneError& e) {
+        EXPECT_EQ(e.object, "Bad");
+        EXPECT_EQ(e.word, "Kolbox4Answer");
+    }
+}
+
+}  // namespace
