@@ -28,8 +28,7 @@ struct Bits {
 };
 
 // The state: the flags, and in `x` the view, the open page, the running sequences, the clues seen,
-// the locks opened in this run that keep no flag of their own (until what they hold is taken) and
-// the objects hidden for good.
+// the locks opened in this visit (since the room loaded) and the objects hidden for good.
 struct State {
     Bits f;
     std::uint64_t x = 0;
@@ -89,13 +88,34 @@ struct CompiledRule {
     std::vector<CompiledBranch> branches;
 };
 
-// Every flag of `need` set, every flag of `forbid` clear, and none of `latches` hidden for good.
-struct Visibility {
+// Every flag of `need` set and of `forbid` clear, every state bit of `xNeed` set and of `xForbid`
+// clear (the objects hidden for good, the locks opened since the room loaded).
+struct Mask {
     Bits need, forbid;
-    std::uint64_t latches = 0;
+    std::uint64_t xNeed = 0, xForbid = 0;
     bool never = false;  // needs a flag that nothing in the room sets
     bool holds(const Bits& f, std::uint64_t x) const {
-        return !never && (f & need) == need && !(f & forbid).any() && !(x & latches);
+        return !never && (f & need) == need && !(f & forbid).any() && (x & xNeed) == xNeed && !(x & xForbid);
+    }
+    void add(const Mask& o) {
+        need = need | o.need;
+        forbid = forbid | o.forbid;
+        xNeed |= o.xNeed;
+        xForbid |= o.xForbid;
+        never = never || o.never;
+    }
+};
+
+// When an object is on screen: what must hold on the way up, and of each room state that shows it
+// in several ways, one way.
+struct Visibility {
+    Mask all;
+    std::vector<std::vector<Mask>> anyOf;
+    bool holds(const Bits& f, std::uint64_t x) const {
+        if (!all.holds(f, x)) return false;
+        for (const std::vector<Mask>& ways : anyOf)
+            if (std::none_of(ways.begin(), ways.end(), [&](const Mask& m) { return m.holds(f, x); })) return false;
+        return true;
     }
 };
 
@@ -151,6 +171,7 @@ private:
     };
 
     void compile();
+    Mask mask(const FlagCondition& when) const;
     Visibility visibility(const Placed& p) const;
     int bitOf(int flag) const { return flag >= 0 && flag < 256 ? m_.bitOf[static_cast<std::size_t>(flag)] : -1; }
     bool flag(const Bits& f, int flag) const {
@@ -198,8 +219,9 @@ private:
     std::vector<int> latchFlagBit_;
     Bits selectionMask_;
     std::vector<Visibility> controlShown_, clueShown_;
-    std::vector<std::vector<Visibility>> captions_;  // per control
-    std::vector<int> lockFlagBit_;                   // per lock: the bit of the flag it sets, or -1
+    std::vector<std::vector<Mask>> captions_;  // per control
+    std::vector<int> lockFlagBit_;             // per lock: the bit of the flag it sets, or -1
+    std::vector<bool> tracked_;                // per lock: its opening since the room loaded is kept
     std::vector<Bits> contents_;                     // per lock: the taken flags of what it holds
     std::uint64_t solvedCanon_ = 0;
     // Per view: the locks whose dials or answer lie there, each with those controls.
@@ -264,22 +286,25 @@ void Explorer::compile() {
     for (const Slot& s : t_.slots)
         if (bitOf(s.selected) >= 0) selectionMask_.put(bitOf(s.selected), true);
 
-    for (const Control& c : m_.controls) controlShown_.push_back(visibility(c));
-    for (const Clue& c : m_.clues) clueShown_.push_back(visibility(c));
-    for (const std::vector<FlagCondition>& rows : m_.captions) {
-        std::vector<Visibility> compiled;
-        for (const FlagCondition& when : rows) compiled.push_back(visibility(Placed{-1, 0, kClosed, {{Gate::ShownWhile, -1, when}}, false}));
-        captions_.push_back(std::move(compiled));
-    }
-
+    // A lock with a flag of its own needs no other mark of being open, unless a room state asks
+    // for its opening since the room loaded; one without is open by what it held once that is taken.
     for (std::size_t i = 0; i < t_.locks.size(); ++i) {
         const Lock& l = t_.locks[i];
         lockFlagBit_.push_back(bitOf(l.setsFlag));
+        tracked_.push_back(lockFlagBit_.back() < 0 || m_.lockAsked[i]);
         Bits held;
         for (int f : l.contents)
             if (bitOf(f) >= 0) held.put(bitOf(f), true);
         contents_.push_back(held);
-        if (lockFlagBit_.back() < 0 && held.any()) solvedCanon_ |= std::uint64_t{1} << (kSolvedBits + static_cast<int>(i));
+        if (lockFlagBit_.back() < 0 && !m_.lockAsked[i] && held.any())
+            solvedCanon_ |= std::uint64_t{1} << (kSolvedBits + static_cast<int>(i));
+    }
+    for (const Control& c : m_.controls) controlShown_.push_back(visibility(c));
+    for (const Clue& c : m_.clues) clueShown_.push_back(visibility(c));
+    for (const std::vector<FlagCondition>& rows : m_.captions) {
+        std::vector<Mask> compiled;
+        for (const FlagCondition& when : rows) compiled.push_back(mask(when));
+        captions_.push_back(std::move(compiled));
     }
     locksInView_.assign(static_cast<std::size_t>(t_.viewCount) + 1, {});
     for (std::size_t ci = 0; ci < m_.controls.size(); ++ci) {
@@ -292,19 +317,29 @@ void Explorer::compile() {
     }
 }
 
+Mask Explorer::mask(const FlagCondition& when) const {
+    Mask m;
+    for (int f : when.set) {
+        if (bitOf(f) < 0) m.never = true;
+        else m.need.put(bitOf(f), true);
+    }
+    for (int f : when.clear)
+        if (bitOf(f) >= 0) m.forbid.put(bitOf(f), true);
+    if (when.lock >= 0) (when.lockOpened ? m.xNeed : m.xForbid) |= std::uint64_t{1} << (kSolvedBits + when.lock);
+    return m;
+}
+
 Visibility Explorer::visibility(const Placed& p) const {
     Visibility v;
     for (const Gate& g : p.gates) {
         if (g.kind == Gate::HiddenOnceLatched) {
-            v.latches |= std::uint64_t{1} << (kLatchBits + g.latch);
+            v.all.xForbid |= std::uint64_t{1} << (kLatchBits + g.latch);
             continue;
         }
-        for (int f : g.when.set) {
-            if (bitOf(f) < 0) v.never = true;
-            else v.need.put(bitOf(f), true);
-        }
-        for (int f : g.when.clear)
-            if (bitOf(f) >= 0) v.forbid.put(bitOf(f), true);
+        std::vector<Mask> ways;
+        for (const FlagCondition& when : g.anyOf) ways.push_back(mask(when));
+        if (ways.size() == 1) v.all.add(ways.front());
+        else v.anyOf.push_back(std::move(ways));
     }
     return v;
 }
@@ -334,14 +369,14 @@ bool Explorer::holds(const State& s, int item) const {
 }
 
 bool Explorer::captioned(int control, const Bits& before) const {
-    for (const Visibility& row : captions_[static_cast<std::size_t>(control)])
+    for (const Mask& row : captions_[static_cast<std::size_t>(control)])
         if (row.holds(before, 0)) return true;
     return false;
 }
 
 // After every action: no slot stays selected (the next action selects again), pictures whose flags
-// are set are gone for good, the clues in sight count as seen, and a lock opened in this run counts
-// as open by what it held once that is taken.
+// are set are gone for good, the clues in sight count as seen, and a lock that nothing asks about
+// counts as open by what it held once that is taken.
 void Explorer::settle(State& s) const {
     s.f = s.f & ~selectionMask_;
     for (std::size_t i = 0; i < m_.latches.size(); ++i)
@@ -354,7 +389,7 @@ void Explorer::settle(State& s) const {
             setBit(s, kClueBits + m_.clues[static_cast<std::size_t>(id)].lock, true);
     if (s.x & solvedCanon_)
         for (std::size_t i = 0; i < t_.locks.size(); ++i)
-            if (bit(s, kSolvedBits + static_cast<int>(i)) && (s.f & contents_[i]).any())
+            if ((s.x & solvedCanon_) >> (kSolvedBits + static_cast<int>(i)) & 1 && (s.f & contents_[i]).any())
                 setBit(s, kSolvedBits + static_cast<int>(i), false);
 }
 
@@ -414,7 +449,7 @@ Explorer::Step Explorer::act(const State& s, const Control& c, int item) const {
             if (extra) {
                 int b = lockFlagBit_[static_cast<std::size_t>(c.arg)];
                 if (b >= 0) n.f.put(b, true);
-                else setBit(n, kSolvedBits + c.arg, true);
+                if (tracked_[static_cast<std::size_t>(c.arg)]) setBit(n, kSolvedBits + c.arg, true);
                 setView(n, l.view);
                 st.changed = true;
             }
@@ -599,7 +634,7 @@ std::string Explorer::unsolvedCause(int lock, const State& s) const {
     const Lock& l = t_.locks[static_cast<std::size_t>(lock)];
     int own = lockFlagBit_[static_cast<std::size_t>(lock)];
     if (own >= 0 && s.f.get(own)) return "while it is open (flag " + t_.flagText(l.setsFlag) + ")";
-    if (bit(s, kSolvedBits + lock)) return "while it was opened in this run";
+    if (bit(s, kSolvedBits + lock)) return "while it was opened in this visit";
     for (int f : l.contents)
         if (flag(s.f, f)) return "while what it held is taken (flag " + t_.flagText(f) + ")";
     return "";

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <set>
 
 namespace roomcheck {
 namespace {
@@ -118,41 +117,60 @@ private:
         return node.w >= area.w && node.h >= area.h;
     }
 
-    // The flags that must be set and clear for the node to be shown, on the way up to the root.
-    struct ShownWhen {
-        std::set<int> set, clear;
-        bool inactive = false;  // under an object the scene file leaves inactive and nothing shows
-    };
-
-    ShownWhen shownWhen(int n) const {
-        ShownWhen w;
+    // The ways a node can be shown, each a condition that then holds on the way up to the root;
+    // none for a node under an object the scene file leaves inactive and nothing shows.
+    std::vector<FlagCondition> waysShown(int n) const {
+        std::vector<FlagCondition> ways{FlagCondition{}};
         for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent) {
-            if (auto it = m_.shownWhile.find(a); it != m_.shownWhile.end()) {
-                for (const FlagCondition& c : it->second) {
-                    w.set.insert(c.set.begin(), c.set.end());
-                    w.clear.insert(c.clear.begin(), c.clear.end());
-                }
+            auto it = m_.shownWhile.find(a);
+            if (it == m_.shownWhile.end()) {
+                if (!s_.nodes[static_cast<std::size_t>(a)].active) return {};
                 continue;
             }
-            if (!s_.nodes[static_cast<std::size_t>(a)].active) w.inactive = true;
+            for (const std::vector<FlagCondition>& anyOf : it->second) {
+                std::vector<FlagCondition> next;
+                for (const FlagCondition& way : ways)
+                    for (const FlagCondition& alt : anyOf) {
+                        FlagCondition both = way;
+                        both.set.insert(both.set.end(), alt.set.begin(), alt.set.end());
+                        both.clear.insert(both.clear.end(), alt.clear.begin(), alt.clear.end());
+                        // A lock opened since the room loaded counts as one more flag past the 256.
+                        if (alt.lock >= 0) (alt.lockOpened ? both.set : both.clear).push_back(kLockOpened + alt.lock);
+                        next.push_back(std::move(both));
+                    }
+                ways = std::move(next);
+            }
         }
-        return w;
+        return ways;
     }
 
-    // Whether some state shows both: no flag needed set by one and clear by the other, and not two
+    static constexpr int kLockOpened = 256;
+
+    // Whether two ways can hold at once: no flag set in one and clear in the other, and not two
     // different items selected.
-    bool shownTogether(int a, int b) const {
-        ShownWhen wa = shownWhen(a), wb = shownWhen(b);
-        for (int f : wa.set)
-            if (wb.clear.count(f)) return false;
-        for (int f : wb.set)
-            if (wa.clear.count(f)) return false;
+    bool compatible(const FlagCondition& a, const FlagCondition& b) const {
+        auto has = [](const std::vector<int>& list, int f) { return std::find(list.begin(), list.end(), f) != list.end(); };
+        for (int f : a.set)
+            if (has(b.clear, f)) return false;
+        for (int f : b.set)
+            if (has(a.clear, f)) return false;
         int sa = 0, sb = 0;
         for (int f : selectionFlags_) {
-            if (wa.set.count(f)) sa = f;
-            if (wb.set.count(f)) sb = f;
+            if (has(a.set, f)) sa = f;
+            if (has(b.set, f)) sb = f;
         }
         return sa == 0 || sb == 0 || sa == sb;
+    }
+
+    // Whether some state shows both. Controls the scene never shows are still compared, in case
+    // something outside the room's tables shows them.
+    bool shownTogether(int a, int b) const {
+        std::vector<FlagCondition> wa = waysShown(a), wb = waysShown(b);
+        if (wa.empty() || wb.empty()) return true;
+        for (const FlagCondition& x : wa)
+            for (const FlagCondition& y : wb)
+                if (compatible(x, y)) return true;
+        return false;
     }
 
     void checkOverlaps(const std::map<std::string, std::vector<int>>& byPlace) {
@@ -194,7 +212,7 @@ private:
         for (std::size_t i = 0; i < order.size(); ++i) rank[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
         std::map<std::string, std::vector<int>> catchers;
         for (int n : order)
-            if (takesTaps(n) && !shownWhen(n).inactive) catchers[where(n)].push_back(n);
+            if (takesTaps(n) && !waysShown(n).empty()) catchers[where(n)].push_back(n);
         for (const auto& [place, list] : byPlace) {
             for (int b : list) {
                 Box box = shownBox(b);

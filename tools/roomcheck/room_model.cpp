@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <stdexcept>
 
 namespace roomcheck {
@@ -121,7 +120,8 @@ private:
         throw std::runtime_error(owner.file + ": object \"" + owner.name + "\": " + what);
     }
 
-    // The rows of a RoomStates component: each names an object shown exactly while its flags hold.
+    // The rows of a RoomStates component: an object named by rows is shown exactly while one of
+    // them holds.
     void readRoomStates(const SceneNode& owner, const json& c) {
         auto rows = c.find("rows");
         if (rows == c.end() || !rows->is_array()) refuse(owner, "RoomStates needs its list of rows (\"rows\")");
@@ -131,9 +131,19 @@ private:
             std::string what = "RoomStates row for \"" + name + "\"";
             int target = s_.find(name);
             if (target < 0) refuse(owner, what + ": no object of that name");
-            if (!roomStated_.insert(target).second) refuse(owner, what + ": a second row for the same object");
             FlagCondition when{flagList(row, "set", owner, what), flagList(row, "clear", owner, what)};
-            m_.shownWhile[target].push_back(std::move(when));
+            if (row.contains("lock")) {
+                std::string lock = text(row, "lock");
+                for (std::size_t i = 0; i < t_.locks.size(); ++i)
+                    if (t_.locks[i].component == lock) when.lock = static_cast<int>(i);
+                if (when.lock < 0) refuse(owner, what + ": \"lock\" names no lock of the room (\"" + lock + "\")");
+                m_.lockAsked[static_cast<std::size_t>(when.lock)] = true;
+            }
+            if (auto opened = row.find("opened"); opened != row.end()) {
+                if (!opened->is_boolean()) refuse(owner, what + ": \"opened\" is true or false");
+                when.lockOpened = opened->get<bool>();
+            }
+            roomStateRows_[target].push_back(std::move(when));
         }
     }
 
@@ -159,6 +169,7 @@ private:
 
     // The objects that the visibility components and the sequences hide or show, by node.
     void findDynamicObjects() {
+        m_.lockAsked.assign(t_.locks.size(), false);
         for (int n = 0; n < static_cast<int>(s_.nodes.size()); ++n) {
             for (const json& c : s_.nodes[static_cast<std::size_t>(n)].components) {
                 std::string type = text(c, "type");
@@ -170,7 +181,7 @@ private:
                     } else {
                         FlagCondition when{{v.flag}, {}};
                         if (v.unless >= 0) when.clear.push_back(v.unless);
-                        m_.shownWhile[target].push_back(std::move(when));
+                        m_.shownWhile[target].push_back({std::move(when)});
                     }
                 };
                 if (type == "RoomStates") readRoomStates(s_.nodes[static_cast<std::size_t>(n)], c);
@@ -192,6 +203,7 @@ private:
                 }
             }
         }
+        for (auto& [target, rows] : roomStateRows_) m_.shownWhile[target].push_back(std::move(rows));
     }
 
     int latchBit(int node, int flag, int sequence) {
@@ -209,7 +221,7 @@ private:
         for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent) {
             const SceneNode& node = s_.nodes[static_cast<std::size_t>(a)];
             if (auto it = m_.shownWhile.find(a); it != m_.shownWhile.end()) {
-                for (const FlagCondition& when : it->second) p.gates.push_back(Gate{Gate::ShownWhile, -1, when});
+                for (const std::vector<FlagCondition>& anyOf : it->second) p.gates.push_back(Gate{Gate::ShownWhile, -1, anyOf});
                 continue;  // it is shown and hidden every frame, whatever the file says
             }
             if (!node.active) p.neverShown = true;
@@ -356,7 +368,7 @@ private:
     std::map<int, std::vector<int>> latchFlags_;
     std::map<int, std::vector<int>> bedOf_;
     std::map<int, int> controlOf_;  // node -> control
-    std::set<int> roomStated_;
+    std::map<int, std::vector<FlagCondition>> roomStateRows_;  // per object: the rows that show it
     std::size_t ruleFlags_ = 0;     // the bits of the flags the rules, locks and pictures touch
     std::vector<int> stateOnlyFlags_;
 };

@@ -17,16 +17,19 @@ inline constexpr int kClosed = -1;  // no item page open
 
 enum class Op { View, Page, Rule, Ending, Answer, Dial, SequenceStart, Slot, Close, Look, Other };
 
-// Every flag of `set` set and every flag of `clear` clear.
+// Every flag of `set` set and every flag of `clear` clear, and with a lock, that lock opened (or
+// not) since the room loaded.
 struct FlagCondition {
     std::vector<int> set, clear;
+    int lock = -1;
+    bool lockOpened = true;
 };
 
 // One condition on an object on the way from the scene root to a control.
 struct Gate {
     enum Kind { HiddenOnceLatched, ShownWhile } kind;
-    int latch = -1;      // HiddenOnceLatched: the latch bit
-    FlagCondition when;  // ShownWhile
+    int latch = -1;                    // HiddenOnceLatched: the latch bit
+    std::vector<FlagCondition> anyOf;  // ShownWhile: one of them holds
 };
 
 // What can hide an object for good: a flag once set, or the end of a sequence.
@@ -72,8 +75,10 @@ struct RoomModel {
     std::vector<int> flagOfBit;
     std::vector<std::string> notes;  // what the model leaves out, said once
     // The objects shown and hidden every frame by the flags (the inventory's icons and frames, the
-    // room's states), whatever the scene file says of them.
-    std::map<int, std::vector<FlagCondition>> shownWhile;
+    // room's states), whatever the scene file says of them: per object, conditions that must all
+    // hold, each as the list of its alternatives.
+    std::map<int, std::vector<std::vector<FlagCondition>>> shownWhile;
+    std::vector<bool> lockAsked;  // per lock: a room state asks whether it was opened since the room loaded
     std::vector<std::vector<FlagCondition>> captions;  // per control: its caption rows, in order
 
     // "view 5", "page 9 (item 4, page 1)", or the bar or window a control outside the panels lies in
