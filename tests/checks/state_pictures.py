@@ -14,29 +14,52 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "scenegen"))
 from flag_names import FLAGS  # noqa: E402
+from game_tables import TABLES  # noqa: E402
 from room_art import ART  # noqa: E402
+
+LOCKS = {lock["component"]: lock for lock in TABLES["locks"]}
 
 # The view area on the 1080 x 1920 screenshot: 1080 x 1160 units centred 100 units above the middle.
 VIEW_RECT = (0, 960 - 100 - 580, 1080, 1160)
 
 
 def flags_for(when):
-    """The flags of a state where the row's condition holds, and of one where it fails."""
-    on = {FLAGS[name] for name in when if not name.startswith("!")}
-    cleared = [FLAGS[name[1:]] for name in when if name.startswith("!")]
+    """A state where the row's condition holds and one where it fails: (flags, lock to open or None)
+    each. A lock the row wants opened is opened by its code in the play, with the flag its code
+    needs; the failing state leaves it shut."""
+    lock = next((n[:-len(".opened")] for n in when if n.endswith(".opened") and not n.startswith("!")), None)
+    names = [n for n in when if not n.endswith(".opened")]
+    on = {FLAGS[name] for name in names if not name.startswith("!")}
+    cleared = [FLAGS[name[1:]] for name in names if name.startswith("!")]
+    if lock:
+        extra = LOCKS[lock].get("extra")
+        if extra and extra["set"]:
+            on.add(extra["flag"])
+        return (on, lock), (set(on), None)
     off = set(on)
     if on:
         off.discard(min(on))
     else:
         off.add(cleared[0])
-    return on, off
+    return (on, None), (off, None)
 
 
-def shoot(game, folder, name, view, flags):
+def open_lock(component):
+    """Play lines that turn the lock's dials to its code and answer."""
+    lock = LOCKS[component]
+    lines = []
+    for i, (value, (first, _last)) in enumerate(zip(lock["combination"], lock["ranges"]), start=1):
+        lines += ["call %s.PushBotton%d" % (component, i)] * (value - first)
+    return lines + ["call %s.AnswerButton" % component]
+
+
+def shoot(game, folder, name, view, state):
+    flags, lock = state
     script = os.path.join(folder, name + ".play")
     lines = ["pref gd000 1", "pref flag147 1", "pref flag148 1"] + ["pref flag%03d 1" % f for f in sorted(flags)]
-    lines += ["start", "wait 2.5", "tap ContinueButton", "wait 5", "expect scene room1",
-              "call Moves.STAGE%03d" % view, "frames 2", "screenshot %s.png" % name]
+    lines += ["start", "wait 2.5", "tap ContinueButton", "wait 5", "expect scene room1"]
+    lines += open_lock(lock) if lock else []
+    lines += ["call Moves.STAGE%03d" % view, "frames 2", "screenshot %s.png" % name]
     with open(script, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
     with tempfile.TemporaryDirectory() as prefs:

@@ -52,6 +52,7 @@ KESI = {
 STATES = {
     'S005_Box1': (5, -300, 228, 188, 188, 'rs_005_box1', ['Box1Open']),
     'S005_Box2': (5, -332, -186, 228, 136, 'rs_005_box2', ['Item3Taken']),
+    'S005_Box2Opened': (5, -332, -186, 228, 136, 'rs_005_box2', ['Kolbox2Answer.opened', '!Item3Taken']),
     'S005_TwoLidBox': (5, 108, -102, 140, 128, 'rs_005_twolid', ['SequenceOnePending']),
     'S005_Lamp': (5, -88, -92, 236, 152, 'rs_005_lamp', ['PairOneSolved']),
     'S005_Plant': (5, 358, -183, 72, 62, 'rs_005_plant', ['Item6Taken']),

@@ -22,6 +22,7 @@ KESI = {
 STATES = {
     "S001_TopShelf": (1, 326, 390, 120, 124, "rs_001_topshelf", ["Item2Taken"]),
     "S001_Box3": (1, 296, 101, 256, 250, "rs_001_box3", ["Item8Taken"]),
+    "S001_Box3Weight": (1, 296, 101, 256, 250, "rs_001_box3_weight", ["Kolbox3Answer.opened", "!Item8Taken"]),
     "S040_Cabinet": (40, -408, 0, 264, 1160, "rs_040_cabinet", ["!View4Reached"]),
     "S063_Cabinet": (63, -405, -546, 210, 68, "rs_063_cabinet", ["!View4Reached"]),
     "S064_Cabinet": (64, -405, -546, 210, 68, "rs_064_cabinet", ["!View4Reached"]),

@@ -12,7 +12,10 @@ from flag_names import NOTHING_SELECTED
 # Hot spots of their own for things that look like a puzzle and are not one: (view, name, rect).
 CAPTION_SPOTS = (
     (8, "Bird", (0, 40, 820, 640)),
-    (30, "Lids", (0, -40, 640, 420)),
+    (30, "Lids", (0, -183, 842, 395)),
+    (31, "Lamp", (-250, -9, 364, 402)),
+    (63, "Books", (-210, 130, 322, 475)),
+    (64, "Books", (-205, 130, 331, 475)),
 )
 
 # The same answer for every wrong item offered to a spot.
@@ -73,6 +76,12 @@ TAPS = (
                               "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."))
     + [("V008_Bird", [], ("A little bird pecks at sunflower seeds.", "小鳥がひまわりの種をついばんでいる。",
                           "작은 새가 해바라기 씨를 쪼아 먹고 있다."))]
+    + [("V031_Lamp", ["!PairOneSolved"], ("The lamp won't light.", "ランプはつかない。", "램프가 켜지지 않는다.")),
+       ("V031_Lamp", [], ("The lamp glows warmly.", "ランプが暖かく灯っている。", "램프가 따뜻하게 빛난다.")),
+       ("V063_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
+                           "낡은 달력 책들. 사이에 끼워진 것은 없다.")),
+       ("V064_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
+                           "낡은 달력 책들. 사이에 끼워진 것은 없다."))]
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
