@@ -7,14 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/core/quote.h"
+#include "platform/core/regular_file.h"
 
 namespace engine {
 namespace {
@@ -27,7 +30,7 @@ constexpr std::string_view kEndPrefix = "end ";
 constexpr const char* kTempSuffix = ".tmp";
 constexpr const char* kDamagedSuffix = ".damaged-";
 // The real file is a few kilobytes; anything this big is not ours and is not read into memory.
-constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 // Bounds the search for a free kept-aside name.
 constexpr int kMaxDamagedCopies = 100000;
 
@@ -50,24 +53,6 @@ std::uint32_t crc32(std::string_view bytes) {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
-// Keys come from game code, but a refused one is shown in the log: keep the line printable.
-std::string printableKey(const std::string& key) {
-    constexpr std::size_t kShown = 64;
-    std::string out;
-    for (std::size_t i = 0; i < key.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(key[i]);
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        }
-    }
-    if (key.size() > kShown) out += "...";
-    return out;
-}
-
 template <typename T>
 bool parseNumber(std::string_view text, T& out, int base = 10) {
     if (text.empty()) return false;
@@ -75,63 +60,16 @@ bool parseNumber(std::string_view text, T& out, int base = 10) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "a special file";
-}
-
 // Reads the whole file. Returns false with `error` set when it cannot be read.
 bool readFile(const fs::path& path, std::string& text, std::string& error) {
-    // Opening a pipe for reading blocks until a writer comes, and a device may never end: look
-    // first, and open without blocking so that a swap between the look and the open cannot hang.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = std::string("is not a regular file (") + kindOf(st.st_mode) + ")";
-        return false;
+    const std::optional<FileProblem> problem = readRegularFile(path, kMaxFileSize, text);
+    if (!problem) return true;
+    switch (problem->kind) {
+        case FileProblem::Kind::NotRegular: error = "is not a regular file (" + problem->detail + ")"; break;
+        case FileProblem::Kind::TooLarge: error = "is damaged (too large)"; break;
+        case FileProblem::Kind::Unreadable: error = "cannot be read (" + problem->detail + ")"; break;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        error = "cannot be read (" + errnoText(errno) + ")";
-        return false;
-    }
-    bool ok = true;
-    if (::fstat(fd, &st) != 0) {
-        error = "cannot be read (" + errnoText(errno) + ")";
-        ok = false;
-    } else if (!S_ISREG(st.st_mode)) {
-        error = std::string("is not a regular file (") + kindOf(st.st_mode) + ")";
-        ok = false;
-    } else if (st.st_size > kMaxFileSize) {
-        error = "is damaged (too large)";
-        ok = false;
-    }
-    if (ok) {
-        text.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (ok) {
-            if (got == text.size()) text.resize(text.size() + 4096);
-            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = "cannot be read (" + errnoText(errno) + ")";
-                ok = false;
-            } else if (n == 0) {
-                break;
-            } else {
-                got += static_cast<std::size_t>(n);
-                if (got > static_cast<std::size_t>(kMaxFileSize)) {
-                    error = "is damaged (too large)";
-                    ok = false;
-                }
-            }
-        }
-        text.resize(got);
-    }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 // Parses the whole file text. Returns false with a short reason when it is not a complete record.
@@ -395,8 +333,7 @@ bool PrefStore::has(const std::string& key) const { return values_.count(key) !=
 
 void PrefStore::setInt(const std::string& key, int value) {
     if (!validKey(key)) {
-        report("prefs: key \"" + printableKey(key) +
-               "\" refused (use only letters, digits, '_' and '-')");
+        report("prefs: key " + quote(key) + " refused (use only letters, digits, '_' and '-')");
         return;
     }
     values_[key] = value;
