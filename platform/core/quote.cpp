@@ -78,4 +78,6 @@ std::string quote(std::string_view text) { return shown(text, kShownChars, "\"")
 
 std::string printable(std::string_view text, std::size_t maxChars) { return shown(text, maxChars, ""); }
 
+std::string printablePath(const std::filesystem::path& path) { return printable(path.native(), kShownPathChars); }
+
 }  // namespace engine
