@@ -36,7 +36,8 @@ std::optional<FileProblem> readRegularFile(const std::filesystem::path& path, st
     text.clear();
     // Look first, and open without blocking so that a swap between the look and the open cannot hang.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return FileProblem{FileProblem::Kind::NotRegular, kindOf(st.st_mode)};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return FileProblem{FileProblem::Kind::NotRegular, kindOf(st.st_mode)};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return unreadable();
     std::optional<FileProblem> problem;
@@ -52,7 +53,8 @@ std::optional<FileProblem> readRegularFile(const std::filesystem::path& path, st
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) problem = unreadable();
             else if (n == 0) break;
-            else if ((got += static_cast<std::size_t>(n)) > maxBytes) problem = FileProblem{FileProblem::Kind::TooLarge, ""};
+            else if ((got += static_cast<std::size_t>(n)) > maxBytes)
+                problem = FileProblem{FileProblem::Kind::TooLarge, ""};
         }
     }
     text.resize(problem ? 0 : got);

@@ -20,6 +20,7 @@ struct FileProblem {
 
 // Reads the file into `text`, or says why not. Never blocks on a pipe, also one swapped in after the
 // look, and stops reading a file that grows past `maxBytes` while it is read.
-std::optional<FileProblem> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& text);
+std::optional<FileProblem> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::string& text);
 
 }  // namespace engine
