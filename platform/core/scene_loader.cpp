@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/json_error.h"
 #include "platform/core/quote.h"
 #include "platform/core/regular_file.h"
 #include "platform/core/registry.h"
@@ -64,42 +65,6 @@ void checkNesting(const std::string& file, std::string_view text, int limit) {
             --depth;
         }
     }
-}
-
-// The library's own message repeats input (the token it stopped at): shown cut like any input.
-std::string jsonReason(const nlohmann::json::exception& e) { return printable(e.what(), 3 * kShownChars); }
-
-// The innermost object that had given its name before the parse stopped, for the error line: the
-// file is parsed a second time, on the error path only, to find it.
-std::string objectWhereParseStops(const std::string& text) {
-    using Event = nlohmann::json::parse_event_t;
-    struct Open {
-        bool isObject;
-        bool nameNext = false;
-        std::string name;
-    };
-    std::vector<Open> open;
-    auto track = [&open](int depth, Event event, nlohmann::json& parsed) {
-        const bool here = !open.empty() && depth == static_cast<int>(open.size());
-        if (event == Event::object_start || event == Event::array_start) {
-            open.push_back(Open{event == Event::object_start, false, ""});
-        } else if (event == Event::object_end || event == Event::array_end) {
-            if (!open.empty()) open.pop_back();
-        } else if (event == Event::key && here) {
-            open.back().nameNext = parsed == "name";
-        } else if (event == Event::value && here && open.back().isObject && open.back().nameNext) {
-            if (parsed.is_string()) open.back().name = parsed.get<std::string>();
-            open.back().nameNext = false;
-        }
-        return true;
-    };
-    try {
-        const nlohmann::json parsed = nlohmann::json::parse(text, track);
-    } catch (const nlohmann::json::exception&) {
-    }
-    for (auto it = open.rbegin(); it != open.rend(); ++it)
-        if (!it->name.empty()) return it->name;
-    return "";
 }
 
 nlohmann::json parseJson(const std::string& file, const std::string& text) {
