@@ -186,33 +186,52 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+
+// Where a symbolic link at `file` leads, link by link: the record lives there, and the link stays.
+// The file itself when it is no link, or when it leads to something other than a regular file,
+// which is then kept aside like any damaged file.
+fs::path followLinks(const fs::path& file) {
+    constexpr int kMaxLinks = 40;  // as the system's own bound on a chain of links
+    fs::path at = file;
+    std::error_code ec;
+    for (int n = 0; n < kMaxLinks && fs::is_symlink(fs::symlink_status(at, ec)); ++n) {
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) return file;
+        at = (next.is_absolute() ? next : at.parent_path() / next).lexically_normal();
+    }
+    const auto st = fs::symlink_status(at, ec);
+    if (st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) return at;
+    return file;
+}
+
 }  // namespace
 
 PrefStore::PrefStore(std::filesystem::path dir, ErrorSink logError)
-    : dir_(std::move(dir)),
-      file_(dir_ / kFileName),
-      temp_(dir_ / (std::string(kFileName) + kTempSuffix)),
-      logError_(std::move(logError)) {
+    : dir_(std::move(dir)), file_(dir_ / kFileName), logError_(std::move(logError)) {
     load();
 }
 
 void PrefStore::load() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
+    record_ = file_;
+    temp_ = record_.string() + kTempSuffix;
     if (ec) {
         report("prefs: cannot create folder " + dir_.string() + " (" + ec.message() +
                "); starting empty");
         return;
     }
+    record_ = followLinks(file_);
+    temp_ = record_.string() + kTempSuffix;
     // A commit killed before its rename leaves only this temp file behind; the record is intact.
     fs::remove(temp_, ec);
 
-    const auto st = fs::symlink_status(file_, ec);
+    const auto st = fs::symlink_status(record_, ec);
     if (ec || st.type() == fs::file_type::not_found) return;
 
     std::string text;
     std::string problem;
-    if (readFile(file_, text, problem)) {
+    if (readFile(record_, text, problem)) {
         std::string reason;
         if (parse(text, values_, reason)) return;
         problem = "is damaged (" + reason + ")";
@@ -221,23 +240,23 @@ void PrefStore::load() {
     fs::path keptAs;
     std::string error;
     if (keepAside(keptAs, error)) {
-        report("prefs: " + file_.string() + " " + problem + "; kept as " + keptAs.string() +
+        report("prefs: " + record_.string() + " " + problem + "; kept as " + keptAs.string() +
                "; starting empty");
     } else {
         damagedInPlace_ = true;
-        report("prefs: " + file_.string() + " " + problem + "; could not keep it aside (" + error +
+        report("prefs: " + record_.string() + " " + problem + "; could not keep it aside (" + error +
                "); starting empty and leaving it in place");
     }
 }
 
 bool PrefStore::keepAside(std::filesystem::path& keptAs, std::string& error) {
-    const std::string base = file_.string() + kDamagedSuffix;
+    const std::string base = record_.string() + kDamagedSuffix;
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
         fs::path candidate = base + std::to_string(n);
         std::error_code ec;
         const auto st = fs::symlink_status(candidate, ec);
         if (st.type() != fs::file_type::not_found) continue;
-        if (::rename(file_.c_str(), candidate.c_str()) != 0) {
+        if (::rename(record_.c_str(), candidate.c_str()) != 0) {
             error = errnoText(errno);
             return false;
         }
@@ -265,8 +284,8 @@ bool PrefStore::writeFile(std::string& error) {
         error = "cannot close " + temp_.string() + " (" + errnoText(errno) + ")";
         ok = false;
     }
-    if (ok && ::rename(temp_.c_str(), file_.c_str()) != 0) {
-        error = "cannot rename " + temp_.string() + " to " + file_.string() + " (" +
+    if (ok && ::rename(temp_.c_str(), record_.c_str()) != 0) {
+        error = "cannot rename " + temp_.string() + " to " + record_.string() + " (" +
                 errnoText(errno) + ")";
         ok = false;
     }
@@ -275,14 +294,15 @@ bool PrefStore::writeFile(std::string& error) {
         return false;
     }
     // The rename is only durable once the folder entry itself is on disk.
-    const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const fs::path folder = record_.parent_path();
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
-        error = "cannot open folder " + dir_.string() + " (" + errnoText(errno) + ")";
+        error = "cannot open folder " + folder.string() + " (" + errnoText(errno) + ")";
         return false;
     }
     // Some file systems cannot sync a folder (EINVAL); the rename is then as durable as they allow.
     if (::fsync(dirFd) != 0 && errno != EINVAL) {
-        error = "cannot flush folder " + dir_.string() + " (" + errnoText(errno) + ")";
+        error = "cannot flush folder " + folder.string() + " (" + errnoText(errno) + ")";
         ok = false;
     }
     ::close(dirFd);
@@ -305,9 +325,9 @@ void PrefStore::commit() {
         std::string why;
         if (keepAside(keptAs, why)) {
             damagedInPlace_ = false;
-            report("prefs: damaged " + file_.string() + " kept as " + keptAs.string());
+            report("prefs: damaged " + record_.string() + " kept as " + keptAs.string());
         } else {
-            error = "damaged " + file_.string() + " could not be kept aside (" + why + ")";
+            error = "damaged " + record_.string() + " could not be kept aside (" + why + ")";
             ok = false;
         }
     }
