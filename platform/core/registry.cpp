@@ -35,7 +35,7 @@ void Binding::invoke(double value) const {
 }
 
 TypeInfo& Registry::add(TypeInfo info) {
-    if (byName_.count(info.name)) throw std::logic_error("component type registered twice: " + info.name);
+    if (byName_.count(info.name)) throw std::logic_error("component type " + quote(info.name) + " is registered twice");
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo& t = *owned;
     byName_[t.name] = &t;
