@@ -8,7 +8,7 @@ SPOTS = {
     (6, "Chest"): (318, -291, 280, 266),
     (6, "Door"): (-4, 57, 360, 830),
     (6, "Mechanism"): (294, 189, 220, 334),
-    (6, "MusicBox"): (-291, -66, 206, 132),
+    (6, "MusicBox"): (-294, -28, 212, 216),
     (13, "Roll"): (90, -330, 256, 130),
     (52, "Exit"): (0, 20, 377, 880),
     (53, "Lock"): (106, -55, 183, 197),
@@ -33,3 +33,20 @@ TILES = {
 ANSWER = {90: (0, -287, 160, 120)}
 
 CLUES = {70: (0, 40, 780, 780)}
+
+# state overlay -> (view, rect, picture, flags): drawn over the view while every flag is set
+# ("!": clear); each shows one thing of the view in that state
+STATES = {
+    "S6_Cage": (6, -308, 282, 212, 344, "rs_6_cage", ["Item2Applied", "!Item10Taken"]),
+    "S6_CageEmpty": (6, -308, 282, 212, 344, "rs_6_cageempty", ["Item10Taken"]),
+    "S6_MusicBox": (6, -294, -29, 208, 216, "rs_6_musicbox", ["Item10Applied"]),
+    "S6_MechGear": (6, 286, 186, 260, 340, "rs_6_mechgear", ["Item4Applied", "!Item5Applied"]),
+    "S6_MechTurned": (6, 286, 186, 260, 340, "rs_6_mechturned", ["Item5Applied", "!Item1Taken"]),
+    "S6_MechDone": (6, 286, 186, 260, 340, "rs_6_mechdone", ["Item1Taken"]),
+    "S53_Cage": (53, -426, 366, 228, 428, "rs_53_cage", ["Item2Applied", "!Item10Taken"]),
+    "S53_CageEmpty": (53, -426, 366, 228, 428, "rs_53_cageempty", ["Item10Taken"]),
+    "S53_MusicBox": (53, -417, -43, 246, 300, "rs_53_musicbox", ["Item10Applied"]),
+    "S53_MechGear": (53, 366, 257, 348, 474, "rs_53_mechgear", ["Item4Applied", "!Item5Applied"]),
+    "S53_MechTurned": (53, 366, 257, 348, 474, "rs_53_mechturned", ["Item5Applied", "!Item1Taken"]),
+    "S53_MechDone": (53, 366, 257, 348, 474, "rs_53_mechdone", ["Item1Taken"]),
+}
