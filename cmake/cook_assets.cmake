@@ -1,5 +1,6 @@
 # Asset cooking: sound recipes become Ogg Vorbis files with sox, SVG art becomes PNG or JPEG with
-# rsvg-convert and netpbm, and the CJK font is cut down to the characters the scenes' texts use.
+# rsvg-convert and netpbm, and the CJK font is cut down to the characters of every text the game
+# draws.
 #
 # Use from a CMakeLists.txt that has set ESCAPE_ASSET_DIR:
 #
@@ -12,7 +13,8 @@
 #   <assets>/sounds/music/*.sox    ->  ${ESCAPE_ASSET_DIR}/sounds/<name>.ogg  (stereo)
 #   <assets>/art/**/*.svg          ->  ${ESCAPE_ASSET_DIR}/pictures/<name>.png or .jpg (opaque), at
 #                                      the size the scenes draw it (cmake/picture_sizes.py)
-#   <assets>/scenes/**/*.json      ->  ${ESCAPE_ASSET_DIR}/fonts/game.otf (see _escape_cook_font)
+#   <assets>/scenes/**/*.json and
+#   ${ESCAPE_PROGRAM_TEXTS}        ->  ${ESCAPE_ASSET_DIR}/fonts/game.otf (see _escape_cook_font)
 #
 # Every sound is Ogg Vorbis at 44100 Hz, the rate the mixer opens on the desktop, so nothing is
 # resampled while playing; Vorbis keeps the download a tenth of 16-bit PCM. Effects are mono: they
@@ -363,16 +365,21 @@ function(_escape_find_python)
   endif()
 endfunction()
 
-# The CJK font, cut down at build time to the characters of every scene's texts (and the country
-# names of the consent list), so that the download carries only glyphs the game can show. Scenes
-# are found again on every build, so a new text brings its characters along. Sets out_var to the
-# cooked font's path.
+# The CJK font, cut down at build time to the characters of every text the game can draw: every
+# scene's texts, the texts the program draws itself (hint steps, the desktop's stand-in ads, the
+# country names of the consent list; exported by tools/texts as ESCAPE_PROGRAM_TEXTS) and the
+# settings, so that the download carries only glyphs the game can show. Scenes are found again on
+# every build and the program's texts exported again whenever the program changes, so a new text
+# brings its characters along. Sets out_var to the cooked font's path.
 function(_escape_cook_font assets_dir out_var)
   set(ESCAPE_CJK_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
       CACHE FILEPATH "The CJK font the game's font is cut from (Debian package fonts-noto-cjk)")
   if(NOT EXISTS ${ESCAPE_CJK_FONT})
     message(FATAL_ERROR "Font ${ESCAPE_CJK_FONT} not found: install the package fonts-noto-cjk "
                         "or set ESCAPE_CJK_FONT")
+  endif()
+  if(NOT ESCAPE_PROGRAM_TEXTS)
+    message(FATAL_ERROR "_escape_cook_font: add tools/texts before the assets (ESCAPE_PROGRAM_TEXTS is not set)")
   endif()
   execute_process(COMMAND ${ESCAPE_PYTHON3} -c "import fontTools.subset" RESULT_VARIABLE rc
                   OUTPUT_QUIET ERROR_QUIET)
@@ -381,18 +388,15 @@ function(_escape_cook_font assets_dir out_var)
                         "Install the Debian package 'python3-fonttools'.")
   endif()
   file(GLOB_RECURSE scenes CONFIGURE_DEPENDS "${assets_dir}/scenes/*.json")
-  set(texts ${scenes} "${assets_dir}/settings.json")
-  if(ESCAPE_ISO_3166_JSON)
-    list(APPEND texts ${ESCAPE_ISO_3166_JSON})
-  endif()
+  set(texts ${scenes} "${assets_dir}/settings.json" "${ESCAPE_PROGRAM_TEXTS}")
   set(font "${ESCAPE_ASSET_DIR}/fonts/game.otf")
   set(script "${CMAKE_SOURCE_DIR}/cmake/font_subset.py")
   file(MAKE_DIRECTORY "${ESCAPE_ASSET_DIR}/fonts")
   add_custom_command(
     OUTPUT "${font}"
     COMMAND ${ESCAPE_PYTHON3} "${script}" "${ESCAPE_CJK_FONT}" "${font}" ${texts}
-    DEPENDS "${script}" "${ESCAPE_CJK_FONT}" ${texts}
-    COMMENT "Cutting the font down to the scenes' characters"
+    DEPENDS "${script}" "${ESCAPE_CJK_FONT}" ${texts} program_texts
+    COMMENT "Cutting the font down to the characters of the game's texts"
     VERBATIM)
   set(${out_var} "${font}" PARENT_SCOPE)
 endfunction()

@@ -3,9 +3,11 @@
     font_subset.py FONT OUTPUT TEXT_FILE...
 
 The characters are every character of every string in the given JSON files (the scenes with their
-labels, localized texts and options, the settings, the country list), plus the Latin letters and
-punctuation that texts drawn by the program itself may use. The first font of a collection is
-taken. The output is written aside and renamed, so a failed run never leaves a font that looks cooked.
+labels, localized texts and options, the settings, and the texts the program draws itself as
+tools/texts exports them: hint steps, stand-in ads, country names), plus the printable Latin
+letters and punctuation. The first font of a collection is taken; a character the font lacks is
+named on stderr, as it would show as an empty box. The output is written aside and renamed, so a
+failed run never leaves a font that looks cooked.
 """
 import json
 import os
@@ -36,6 +38,7 @@ def main(argv):
     chars = set()
     for first, last in ALWAYS:
         chars.update(range(first, last + 1))
+    wanted = {}  # character of a text -> the first file it came from
     for path in sources:
         try:
             with open(path, encoding="utf-8") as f:
@@ -43,7 +46,10 @@ def main(argv):
         except (OSError, ValueError) as e:
             sys.exit(f"font_subset.py: cannot read the texts of {path}: {e}")
         for s in strings(data):
-            chars.update(ord(c) for c in s if ord(c) >= 0x20)
+            for c in s:
+                if ord(c) >= 0x20:
+                    wanted.setdefault(ord(c), path)
+    chars.update(wanted)
 
     part = output + ".part"
     options = subset.Options()
@@ -53,6 +59,9 @@ def main(argv):
     options.name_IDs = ["*"]
     options.notdef_outline = True
     loaded = subset.load_font(font, options)
+    cmap = loaded.getBestCmap()
+    for c in sorted(set(wanted) - set(cmap)):
+        print(f"font_subset.py: {font} has no glyph for U+{c:04X} {chr(c)!r} ({wanted[c]})", file=sys.stderr)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(chars))
     subsetter.subset(loaded)

@@ -3,6 +3,9 @@
 #   ESCAPE_WEB_OUTPUT   where the site (site/) and the node harness (escape-room-node.js) land
 #   ESCAPE_COOK_COUNTRIES  the country cooking tool built for this machine (it runs during the build)
 #
+# The font is cooked as on the desktop (cmake/cook_assets.cmake): cut to the scenes' texts and to
+# the program's own, which tools/texts exports with the exporter built for the browser, run by node.
+#
 # Gives the imported targets the game links against (SDL2::SDL2 and the others, nlohmann_json)
 # and the compile options every browser object needs.
 
@@ -45,6 +48,11 @@ file(MAKE_DIRECTORY ${_escape_json_include})
 file(CREATE_LINK ${ESCAPE_NLOHMANN_DIR}/nlohmann ${_escape_json_include}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${_escape_json_include})
+
+# Programs built for the browser that run during the build (the export of the program's own texts,
+# which the font is cut to) run under node with the host's files. Node is called directly: the
+# toolchain's emulator line carries an option that newer node refuses.
+find_program(ESCAPE_NODE node REQUIRED)
 
 add_executable(cook_countries IMPORTED GLOBAL)
 set_target_properties(cook_countries PROPERTIES IMPORTED_LOCATION ${ESCAPE_COOK_COUNTRIES})

@@ -15,6 +15,7 @@ DialLock::DialLock(const LockDesign& design)
       buttonNumber(static_cast<std::size_t>(design.dials)) {}
 
 void DialLock::start() {
+    opened_ = false;
     for (std::size_t i = 0; i < buttonNumber.size(); ++i) buttonNumber[i] = design_.ranges[i].first;
 }
 
@@ -52,6 +53,7 @@ void DialLock::AnswerButton() {
         return;
     }
     playSE(4);
+    opened_ = true;
     if (design_.setsFlag >= 0) setFlag(design_.setsFlag);
     showSuccessView();
 }

@@ -134,6 +134,8 @@ public:
     // The component's own copy of the view operation for its success view.
     void showSuccessView();
     const LockDesign& design() const { return design_; }
+    // A right answer has opened the lock since the scene loaded (the room then opens it from afar).
+    bool opened() const { return opened_; }
 
     engine::ObjRef PanelRooms;
     std::vector<engine::ObjRef> boxButton;
@@ -148,6 +150,7 @@ private:
 
     const LockDesign& design_;
     std::vector<int> buttonNumber;
+    bool opened_ = false;
 };
 
 class Kolbox1Answer final : public DialLock {

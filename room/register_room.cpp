@@ -1,7 +1,9 @@
 #include "platform/core/registry.h"
+#include "room/captions.h"
 #include "room/clue.h"
 #include "room/kol_anime.h"
 #include "room/moves.h"
+#include "room/room_states.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ void registerRoomTypes(engine::Registry& r) {
     engine::bindType<Clue>(r, "Clue");
     engine::bindType<KolAnime1>(r, "KolAnime1");
     engine::bindType<KolAnime2>(r, "KolAnime2");
+    engine::bindType<RoomStates>(r, "RoomStates");
+    engine::bindType<Captions>(r, "Captions");
 }
 
 }  // namespace game

@@ -331,7 +331,20 @@ void World::noteArrival(const SceneObject& object) {
 void World::tapOn(SceneObject* hit) {
     activity_ = true;
     if (!hit) return;
-    if (auto* button = hit->get<Button>()) button->press();
+    auto* button = hit->get<Button>();
+    if (!button) return;
+    std::erase_if(tapWatchers_, [](const auto& w) { return !w.first; });
+    // A watcher may remove components while it is told; the list is walked by copy.
+    auto watchers = tapWatchers_;
+    for (auto& [owner, watcher] : watchers)
+        if (owner && owner->isActiveAndLive()) watcher->beforeTap(*hit);
+    button->press();
+    for (auto& [owner, watcher] : watchers)
+        if (owner && owner->isActiveAndLive()) watcher->afterTap(*hit);
+}
+
+void World::watchTaps(Component& owner, TapWatcher& watcher) {
+    tapWatchers_.emplace_back(Ref<Component>(&owner), &watcher);
 }
 
 }  // namespace engine

@@ -39,6 +39,15 @@ public:
     virtual bool pointer(const PointerEvent& event, SceneObject* hit) = 0;
 };
 
+// Told of every tap that reaches a control, just before and just after the control acts, so that
+// an answer can depend on what the tap changed.
+class TapWatcher {
+public:
+    virtual ~TapWatcher() = default;
+    virtual void beforeTap(const SceneObject& control) = 0;
+    virtual void afterTap(const SceneObject& control) = 0;
+};
+
 // The input of one frame, filled by a backend.
 struct FrameInput {
     std::vector<Vec2> taps;                     // canvas points, each a press and release in place
@@ -142,6 +151,8 @@ public:
     void tapAt(Vec2 canvasPoint);
     // The same for an object already found by the hit test.
     void tapOn(SceneObject* hit);
+    // `watcher` (part of `owner`) is told of taps on controls while `owner` lives and is active.
+    void watchTaps(Component& owner, TapWatcher& watcher);
 
 private:
     struct Timer {
@@ -202,6 +213,7 @@ private:
     bool changed_ = true;
     bool cut_ = false;
     std::vector<Ref<SceneObject>> arrivals_;
+    std::vector<std::pair<Ref<Component>, TapWatcher*>> tapWatchers_;
     bool anyMarked_ = false;
     World* previous_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/text_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -25,79 +27,122 @@ std::vector<CodePoint> decode(const std::string& s) {
     return out;
 }
 
-// Ideographs and kana: a line may end after any of them.
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x2FFFF);
+struct Range {
+    char32_t first, last;
+};
+
+// Japanese and Chinese text, written without spaces: a line may break before or after any of these
+// (ideographs, kana, CJK punctuation, fullwidth forms). Hangul is not among them: Korean is written
+// with spaces between words and breaks at them, like Latin.
+constexpr std::array kBreaksAnywhere{
+    Range{0x2E80, 0x2FFF},   // radicals
+    Range{0x3000, 0x303F},   // CJK symbols and punctuation
+    Range{0x3040, 0x30FF},   // hiragana, katakana
+    Range{0x31C0, 0x31FF},   // strokes, small katakana
+    Range{0x3200, 0x33FF},   // enclosed letters, compatibility forms
+    Range{0x3400, 0x4DBF},   // ideographs, extension A
+    Range{0x4E00, 0x9FFF},   // ideographs
+    Range{0xF900, 0xFAFF},   // compatibility ideographs
+    Range{0xFE30, 0xFE4F},   // vertical forms
+    Range{0xFF00, 0xFFEF},   // fullwidth and halfwidth forms
+    Range{0x20000, 0x3FFFF}  // ideographs, further extensions
+};
+
+// Marks that never begin a line (Japanese line-breaking rules, with their Latin counterparts):
+// closing brackets and quotes, stops and commas, ! and ?, colons and middle dots, dashes that join,
+// iteration marks, the long vowel mark, small kana, postfix units, ellipses.
+constexpr char32_t kNoStart[] = {
+    U')', U']', U'}', U'.', U',', U'!', U'?', U':', U';', U'%', U'°', U'»', U'’', U'”', U'‐', U'–', U'‼', U'⁇', U'⁈',
+    U'⁉', U'′', U'″', U'℃', U'…', U'‥', U'、', U'。', U'〉', U'》', U'」', U'』', U'】', U'〕', U'〗', U'〙', U'〛',
+    U'〜', U'〟', U'〻', U'々', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ゕ', U'ゖ',
+    U'ゝ', U'ゞ', U'゠', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'・', U'ー',
+    U'ヽ', U'ヾ', U'ㇰ', U'ㇱ', U'ㇲ', U'ㇳ', U'ㇴ', U'ㇵ', U'ㇶ', U'ㇷ', U'ㇸ', U'ㇹ', U'ㇺ', U'ㇻ', U'ㇼ', U'ㇽ', U'ㇾ',
+    U'ㇿ', U'！', U'％', U'）', U'，', U'．', U'：', U'；', U'？', U'］', U'｝', U'｠', U'｡', U'｣', U'､', U'･', U'ｧ',
+    U'ｨ', U'ｩ', U'ｪ', U'ｫ', U'ｬ', U'ｭ', U'ｮ', U'ｯ', U'ｰ', U'～'};
+
+// Marks that never end a line: opening brackets and quotes stay with what follows them.
+constexpr char32_t kNoEnd[] = {U'(', U'[', U'{', U'«', U'‘', U'“', U'〈', U'《', U'「', U'『', U'【', U'〔',
+                               U'〖', U'〘', U'〚', U'〝', U'（', U'［', U'｛', U'｟', U'｢'};
+
+template <std::size_t N>
+bool among(const char32_t (&set)[N], char32_t c) {
+    return std::find(std::begin(set), std::end(set), c) != std::end(set);
 }
 
-// Marks that must not begin a line.
-bool closing(char32_t c) {
-    switch (c) {
-        case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'）': case U'」':
-        case U'』': case U'】': case U'ー': case U'…': case U'ゃ': case U'ゅ': case U'ょ': case U'っ':
-        case U'ャ': case U'ュ': case U'ョ': case U'ッ': case U'!': case U'?': case U',': case U'.':
-        case U')': case U':': case U';':
-            return true;
-        default:
-            return false;
-    }
+bool breaksAnywhere(char32_t c) {
+    return std::any_of(kBreaksAnywhere.begin(), kBreaksAnywhere.end(),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
 
 bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
-// A piece that stays whole on a line unless it alone is too wide: a word with the spaces after it,
-// or one ideograph with the closing marks after it.
-struct Piece {
-    std::string text;   // with trailing spaces
-    std::string bare;   // without them, for the end of a line
+// Whether a line may break between two neighbours (before `next`).
+bool mayBreakBetween(char32_t before, char32_t next) {
+    if (space(next) || among(kNoStart, next) || among(kNoEnd, before)) return false;
+    return space(before) || breaksAnywhere(before) || breaksAnywhere(next);
+}
+
+// The text from one break opportunity to the next: a word with the spaces after it, or one
+// Japanese character with the marks that stay with it.
+struct Segment {
+    std::size_t first, end, bareEnd;  // code points [first, end); [first, bareEnd) without trailing spaces
 };
 
-std::vector<Piece> pieces(const std::string& paragraph) {
-    std::vector<CodePoint> cps = decode(paragraph);
-    std::vector<Piece> out;
-    std::size_t i = 0;
-    while (i < cps.size()) {
-        std::size_t start = i;
-        if (breaksAnywhere(cps[i].value)) {
-            ++i;
-        } else {
-            while (i < cps.size() && !space(cps[i].value) && !breaksAnywhere(cps[i].value)) ++i;
-        }
-        while (i < cps.size() && closing(cps[i].value)) ++i;
-        std::size_t bareEnd = i;
-        while (i < cps.size() && space(cps[i].value)) ++i;
-        auto byteAt = [&](std::size_t k) { return k < cps.size() ? cps[k].at : paragraph.size(); };
-        out.push_back(Piece{paragraph.substr(byteAt(start), byteAt(i) - byteAt(start)),
-                            paragraph.substr(byteAt(start), byteAt(bareEnd) - byteAt(start))});
+std::vector<Segment> segments(const std::vector<CodePoint>& cps) {
+    std::vector<Segment> out;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= cps.size(); ++i) {
+        if (i < cps.size() && !mayBreakBetween(cps[i - 1].value, cps[i].value)) continue;
+        std::size_t bare = i;
+        while (bare > first && space(cps[bare - 1].value)) --bare;
+        out.push_back(Segment{first, i, bare});
+        first = i;
     }
     return out;
 }
 
 void wrapParagraph(const std::string& paragraph, float maxWidth, const MeasureText& measure,
                    std::vector<std::string>& lines) {
-    std::string line, bareLine;
+    std::vector<CodePoint> cps = decode(paragraph);
+    auto byteAt = [&](std::size_t k) { return k < cps.size() ? cps[k].at : paragraph.size(); };
+    auto text = [&](std::size_t from, std::size_t to) { return paragraph.substr(byteAt(from), byteAt(to) - byteAt(from)); };
+    // Whether a line may begin at code point k of a word: not before a mark that never begins one,
+    // nor after one that never ends one.
+    auto mayBeginAt = [&](std::size_t k) { return !among(kNoStart, cps[k].value) && !among(kNoEnd, cps[k - 1].value); };
+
+    // The line being filled, as code points [start, end) and without its trailing spaces [start, bare).
+    std::size_t start = 0, end = 0, bare = 0;
     auto flush = [&] {
-        lines.push_back(bareLine);
-        line.clear();
-        bareLine.clear();
+        lines.push_back(text(start, bare));
+        start = end = bare = 0;
     };
-    for (const Piece& piece : pieces(paragraph)) {
-        if (!line.empty() && measure(line + piece.bare) > maxWidth) flush();
-        if (line.empty() && measure(piece.bare) > maxWidth) {
-            // Too wide for any line: as many characters on each line as fit.
-            for (const CodePoint& cp : decode(piece.text)) {
-                std::string ch = piece.text.substr(cp.at, cp.length);
-                if (!line.empty() && !space(cp.value) && measure(line + ch) > maxWidth) flush();
-                line += ch;
-                if (!space(cp.value)) bareLine = line;
+    for (const Segment& s : segments(cps)) {
+        if (bare > start && measure(text(start, s.bareEnd)) > maxWidth) flush();
+        if (end == start) start = s.first;
+        // A word wider than a whole line: as many of its characters on each line as fit, moving a
+        // mark that must not begin a line over with the character before it. Only where no
+        // character may begin a line does a line grow past the width.
+        std::size_t from = start;
+        while (from + 1 < s.bareEnd && measure(text(from, s.bareEnd)) > maxWidth) {
+            std::size_t cut = from + 1;
+            while (cut + 1 < s.bareEnd && measure(text(from, cut + 1)) <= maxWidth) ++cut;
+            std::size_t legal = cut;
+            while (legal > from + 1 && !mayBeginAt(legal)) --legal;
+            if (!mayBeginAt(legal)) {
+                legal = cut;
+                while (legal < s.bareEnd && !mayBeginAt(legal)) ++legal;
             }
-            continue;
+            if (legal == s.bareEnd) break;
+            start = from;
+            bare = end = legal;
+            flush();
+            from = legal;
         }
-        line += piece.text;
-        bareLine = line.substr(0, line.size() - (piece.text.size() - piece.bare.size()));
+        start = from;
+        end = s.end;
+        bare = s.bareEnd;
     }
-    if (!line.empty()) flush();
+    if (end > start) flush();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Breaking a label's text into lines that fit its width. Latin and Korean text breaks at spaces;
 // Japanese and Chinese text, written without spaces, may break between any two characters, except
-// before closing punctuation. A word wider than the whole line breaks between its characters.
+// that no line begins with closing punctuation, a stop or comma, the long vowel mark or a small kana,
+// and no line ends with an opening bracket. A word wider than the whole line breaks between its
+// characters by the same two rules.
 #include <functional>
 #include <string>
 #include <vector>

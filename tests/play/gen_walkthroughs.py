@@ -37,10 +37,12 @@ START = [
 ]
 
 FIRST_HALF = [
-    "# The seeds on the north wall's top shelf feed the bird on the south wall; it drops a music roll.",
+    "# The seeds on the shelf beside the tall cabinet feed the bird by the door; it drops a music roll.",
     "tap V001_TopShelf", "expect view 63",
 ] + take(63, "Seeds", 3) + [
     "tap V064_Back", "tap V001_Left", "tap V007_Left", "expect view 6",
+    "# A refused tap says what the player met.",
+    "tap V006_BirdCage", "expect label CaptionLine The little bird looks hungry.", "expect active CaptionLine 1",
     "tap Slot02", "forget", "tap V006_BirdCage", "expect sounds 4", "expect active SlotIcon02 0",
     "tap V006_BirdCage", "expect view 13",
 ] + take(13, "Roll", 29) + [
@@ -52,11 +54,12 @@ FIRST_HALF = [
     "tap V070_Back", "tap V006_Left", "expect view 5",
     "# Box 1 holds the small key.",
     "tap V005_Box1", "expect view 17",
+    "tap V017_Answer", "expect label CaptionLine Click... the lock stays shut.", "expect view 17",
 ] + dial(17, [4, 6, 5, 1]) + [
     "expect view 18", "expect flag 128 1",
     "tap V018_Compartment", "expect view 91",
 ] + take(91, "SmallKey", 18) + [
-    "tap V094_Back", "tap V017_Back",
+    "tap V094_Back", "expect view 25", "tap V025_Back", "expect view 5",
     "tap V005_Plant", "expect view 54",
 ] + take(54, "Fuse", 15) + [
     "tap V055_Back", "tap V005_Right", "tap V006_Right", "expect view 7",
@@ -65,7 +68,10 @@ FIRST_HALF = [
 ] + take(49, "Crystal", 25) + [
     "tap V050_Back",
     "# The fuse powers the machine, the crystal sits in the pedestal's cup, the lever starts the tiles.",
-    "tap V007_Machine", "expect view 60", "tap Slot06", "tap V060_Socket", "expect view 61", "tap V061_Back",
+    "tap V007_Machine", "expect view 60", "tap Slot06", "tap V060_Socket", "expect view 61",
+    "tap V061_Lever", "expect view 61",
+    "expect label CaptionLine The machine hums, but the lever is held fast. The cup on the pedestal beside it is empty.",
+    "tap V061_Back",
     "tap V007_Pedestal", "expect view 67", "tap Slot09", "tap V067_Cup", "expect view 68", "tap V068_Back",
     "tap V007_Machine", "expect view 61", "tap V061_Lever", "expect view 66", "expect flag 112 1",
     "tap V066_Cord", "wait 16.5", "expect view 65", "expect flag 113 0",
@@ -78,7 +84,7 @@ SECOND_HALF = [
 ] + dial(27, [2, 6, 1, 0]) + [
     "expect view 28", "tap V028_Drawer", "expect view 32",
 ] + take(32, "Screwdriver", 6) + [
-    "tap V039_Back", "tap V027_Back", "tap V005_Left", "expect view 1",
+    "tap V039_Back", "expect view 28", "tap V028_Back", "expect view 5", "tap V005_Left", "expect view 1",
     "# The screwdriver takes the cabinet's plate off; the bottles inside give box 3's code.",
     "tap V001_Cabinet", "expect view 2", "tap Slot03", "tap V002_Plate", "expect view 3",
     "tap V003_Handle", "expect view 4", "tap V004_Back",
@@ -90,11 +96,12 @@ SECOND_HALF = [
     "# The crystal moves from the cup to the alcove's stand; the weight drives the clockwork.",
     "tap V007_Pedestal", "expect view 68",
 ] + take(68, "Crystal", 25) + [
-    "tap V067_Back", "tap V007_Alcove", "expect view 62", "tap V062_Alcove", "expect view 9",
+    "tap V067_Back", "tap V007_AlcoveOpen", "expect view 9",
     "tap V009_Stand", "expect view 72", "tap Slot09", "tap V072_Holder", "expect view 73", "tap V073_Back",
     "tap V009_Clockwork", "expect view 71", "tap Slot08", "tap V071_Hook", "expect view 74",
     "expect active Kesi8 0", "tap V074_Back",
     "tap V009_Dial", "expect view 75", "expect flag 116 1", "tap V075_Press", "wait 5", "expect view 74",
+    "expect label CaptionLine The bars are gone, the clockwork ticks on. Something clicked under the floor.",
     "tap V074_Back", "expect active Kesi10 0",
     "# The floor panel opened: the gear, with the safe's code on its back.",
     "tap V009_Floor", "expect view 57",
@@ -114,7 +121,8 @@ SECOND_HALF = [
 
 DOOR = [
     "# Ending 1: the brass key opens the door.",
-    "tap V006_Door", "expect view 53", "tap Slot01", "tap V053_Lock", "expect view 52",
+    "tap V006_Door", "expect view 53",
+    "tap V053_Lock", "expect label CaptionLine The door is locked. Its keyhole is large and old.", "tap Slot01", "tap V053_Lock", "expect view 52",
     "tap V052_Exit", "wait 8", "expect scene ending1",
 ]
 

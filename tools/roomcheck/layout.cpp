@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace roomcheck {
 namespace {
@@ -32,6 +33,7 @@ public:
         itemPanel_ = s_.find(t_.itemPanel);
         for (const Control& c : m_.controls) controlOf_[c.node] = &c;
         for (const Slot& sl : t_.slots) selectionFlags_.push_back(sl.selected);
+        readStateRows();
     }
 
     LayoutReport run() {
@@ -129,7 +131,46 @@ private:
         return 0;
     }
 
+    // The objects the room shows in some states only (RoomStates rows): each row's needs, as
+    // "flag N" or "lock TYPE" held or not; an object shows while any of its rows holds.
+    struct StateCondition {
+        std::set<std::string> held, notHeld;
+    };
+    void readStateRows() {
+        for (const SceneNode& node : s_.nodes) {
+            const json* states = node.component("RoomStates");
+            if (!states || !states->contains("rows")) continue;
+            for (const json& row : states->at("rows")) {
+                int n = s_.find(row.value("object", ""));
+                if (n < 0) continue;
+                StateCondition c;
+                for (int f : row.value("set", std::vector<int>{})) c.held.insert("flag " + std::to_string(f));
+                for (int f : row.value("clear", std::vector<int>{})) c.notHeld.insert("flag " + std::to_string(f));
+                if (row.contains("lock"))
+                    (row.value("opened", true) ? c.held : c.notHeld).insert("lock " + row.value("lock", ""));
+                stateOf_[n].push_back(std::move(c));
+            }
+        }
+    }
+    static bool contradict(const StateCondition& a, const StateCondition& b) {
+        for (const std::string& need : a.held)
+            if (b.notHeld.count(need)) return true;
+        for (const std::string& need : a.notHeld)
+            if (b.held.count(need)) return true;
+        return false;
+    }
+    // No state shows both: every row of one contradicts every row of the other.
+    bool exclusive(int a, int b) const {
+        auto ia = stateOf_.find(a), ib = stateOf_.find(b);
+        if (ia == stateOf_.end() || ib == stateOf_.end()) return false;
+        for (const StateCondition& ra : ia->second)
+            for (const StateCondition& rb : ib->second)
+                if (!contradict(ra, rb)) return false;
+        return true;
+    }
+
     bool shownTogether(int a, int b) const {
+        if (exclusive(a, b)) return false;
         int sa = selectionShown(a), sb = selectionShown(b);
         return sa == 0 || sb == 0 || sa == sb;
     }
@@ -190,7 +231,8 @@ private:
                         over.push_back(&others);
                 for (const std::vector<int>* candidates : over)
                     for (int c : *candidates) {
-                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)]) continue;
+                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)] || exclusive(b, c))
+                            continue;
                         Box cb = shownBox(c);
                         if (cb.l <= box.l && cb.r >= box.r && cb.b <= box.b && cb.t >= box.t)
                             add("covered", place,
@@ -263,6 +305,7 @@ private:
     const Tables& t_;
     int roomPanel_ = -1, itemPanel_ = -1;
     std::map<int, const Control*> controlOf_;
+    std::map<int, std::vector<StateCondition>> stateOf_;
     std::vector<int> selectionFlags_;
     LayoutReport report_;
 };

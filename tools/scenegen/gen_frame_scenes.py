@@ -114,7 +114,9 @@ write("gdpr.json", comment="The consent scene: country, then consent for the lis
             local_button("AppNoButton", "Back", "gdprSystem.AppNo", (200, -120), "戻る", "돌아가기", (340, 120)),
         ]),
     ]),
-    cover("TANK", "Loading…", "読み込み中…", "로딩 중…"),
+    # Shown as the scene fades out to the title: it takes the taps meanwhile and draws nothing, so
+    # that the panel darkens with the fade alone and no sign is drawn over it.
+    obj("TANK", (0, 0), (1080, 1920), [picture("plain_white", (0, 0, 0, 0))], active=False),
     obj("CountryChooser", components=[{"type": "Example", "Flag": "FlagImage", "CountryName": "CountryName",
                                        "CountryList": "CountryList"}]),
     obj("Consent", components=[{"type": "gdprSystem", "KUNI": "KUNI", "TANK": "TANK", "APPEND": "APPEND",
@@ -146,18 +148,30 @@ write("title.json", objects=[
 ])
 
 
+# The ending's four buttons: two rows of two at the foot of the picture, above the credits.
+ENDING_BUTTON_SIZE = (500, 120)
+ENDING_ROWS = (-455, -595)
+ENDING_COLUMNS = (-260, 260)
+
+
 def ending(n, heading, lines, clip):
+    place = [(x, y) for y in ENDING_ROWS for x in ENDING_COLUMNS]
     write("ending%d.json" % n, objects=[
         background("screen_ending%d" % n),
         text_label("EndingTitle", (0, 600), (1000, 160), heading[0], 80, heading[1], heading[2]),
-        text_label("EndingText", (0, 440), (1000, 180), lines[0], 44, lines[1], lines[2]),
-        local_button("FollowButton", "Follow us", "MoveEnd.OnFollow", (0, 120), "フォローする", "팔로우", (480, 130), 48),
-        local_button("ReviewButton", "Rate this game", "MoveEnd.OnReview", (0, -40), "このゲームを評価", "게임 평가하기", (480, 130), 48),
-        local_button("MoreGamesButton", "More games", "MoveEnd.AppGame", (0, -200), "ほかのゲーム", "다른 게임", (480, 130), 48),
+        # Narrower than the plaque's inner line (996 wide), so that the text keeps a margin inside it.
+        text_label("EndingText", (0, 440), (900, 180), lines[0], 44, lines[1], lines[2]),
+        local_button("FollowButton", "Follow us", "MoveEnd.OnFollow", place[0], "フォローする", "팔로우",
+                     ENDING_BUTTON_SIZE, 44),
+        local_button("ReviewButton", "Rate this game", "MoveEnd.OnReview", place[1], "このゲームを評価", "게임 평가하기",
+                     ENDING_BUTTON_SIZE, 44),
+        local_button("MoreGamesButton", "More games", "MoveEnd.AppGame", place[2], "ほかのゲーム", "다른 게임",
+                     ENDING_BUTTON_SIZE, 44),
+        local_button("TitleButton", "Back to the title", "MoveEnd.OnTitle", place[3], "タイトルへ", "타이틀로",
+                     ENDING_BUTTON_SIZE, 44),
         obj("Credits", (0, -745), (1000, 110), [picture("window_notice", taps=False)], children=[
             text_label("CreditsText", (0, 0), (940, 90), "The Locked Study · made by Lamplight Rooms", 40,
                        "閉ざされた書斎 · 制作 Lamplight Rooms", "잠긴 서재 · 제작 Lamplight Rooms")]),
-        local_button("TitleButton", "Back to the title", "MoveEnd.OnTitle", (0, -400), "タイトルへ", "타이틀로", (560, 130), 48),
         obj("Ending", components=[{"type": "MoveEnd", "Cover1": "Cover1"}]),
         obj("EndSound", components=[{"type": "SoundPlayer", "clip": clip, "loop": True, "volume": 0.7},
                                     {"type": "EndSystem"}]),
@@ -166,11 +180,12 @@ def ending(n, heading, lines, clip):
     ] + banners())
 
 
+# The endings' texts break where their lines read well inside the plaque.
 ending(1, ("You escaped!", "脱出成功！", "탈출 성공!"),
-       ("The brass key from the door's own mechanism turned the lock. You step out into the evening.",
-        "扉の仕掛けから出た真鍮の鍵で錠が回った。夕暮れの外へ踏み出す。",
-        "문 장치에서 나온 놋쇠 열쇠로 자물쇠가 돌아갔다. 저녁 바깥으로 걸어 나간다."), "ending1")
+       ("The brass key from the door's own\nmechanism turned the lock.\nYou step out into the evening.",
+        "扉の仕掛けから出た真鍮の鍵で錠が回った。\n夕暮れの外へ踏み出す。",
+        "문 장치에서 나온 놋쇠 열쇠로\n자물쇠가 돌아갔다.\n저녁 바깥으로 걸어 나간다."), "ending1")
 ending(2, ("The other way out", "もうひとつの出口", "또 하나의 출구"),
-       ("The chest's nine dials opened onto a crawl-way. You crawl through the dark and out.",
-        "長持の九つのダイヤルが抜け穴を開いた。暗がりをくぐり抜けて外へ。",
-        "궤짝의 아홉 다이얼이 통로를 열었다. 어둠 속을 기어 밖으로 나온다."), "ending2")
+       ("The chest's nine dials opened\nonto a crawl-way.\nYou crawl through the dark and out.",
+        "長持の九つのダイヤルが抜け穴を開いた。\n暗がりをくぐり抜けて外へ。",
+        "궤짝의 아홉 다이얼이 통로를 열었다.\n어둠 속을 기어 밖으로 나온다."), "ending2")

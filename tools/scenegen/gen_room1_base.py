@@ -8,8 +8,8 @@ import colorsys
 from scene import obj, picture, label, button, localized, text_button, write, volume_window, music, bgm_manager
 
 from game_tables import TABLES
-from room_layout import (INVENTORY_Y, LOOK_POS, SLOT_POS, SLOT_SIZE, TOP_BAR, TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS,
-                         VIEW_AREA, VIEW_SIZE)
+from room_layout import (INVENTORY_Y, LOOK_POS, LOOK_SIZE, SLOT_POS, SLOT_SIZE, TOP_BAR,
+                         TOP_BAR_BUTTON_SIZE, TOP_BAR_BUTTONS, VIEW_AREA, VIEW_SIZE)
 
 VIEWS = TABLES["viewCount"]
 SPACING = TABLES["viewSpacing"]
@@ -55,20 +55,26 @@ write("room1/items.json", [
     ]),
 ], comment="The item panel: page k shows at x = 2500*k, closed at -2500; page k sits at -2500*k within it.")
 
+
+def look_control(n, x, y):
+    """The look control of item n: a plaque with a magnifier and the word. It lies under slot n's
+    selection frame, so it shows only while the slot is selected."""
+    lx, ly = LOOK_POS[n]
+    return obj("Open%02d" % n, (lx - x, ly - (INVENTORY_Y + y)), LOOK_SIZE,
+               [picture("room_look_button"), button("MoveAboutItems.OpenItem%d" % n)], children=[
+                   obj("Open%02dText" % n, (30, 0), (116, 90), [label("Look", 42), localized("見る", "보기")])])
+
+
 slots = []
 for n in range(1, 11):
     x, y = SLOT_POS[n]
     # Tapping the slot selects or deselects item n; the icon shows while the item is held and not
-    # used up. The look control of item n shows in the top bar while its slot is selected (it lies
-    # under the selection frame), and opens the item's first page.
+    # used up. The look control opens the item's first page.
     icon = obj("SlotIcon%02d" % n, (0, 0), (130, 130), [picture("room_item%02d" % n, taps=False)], active=False)
-    look = obj("Open%02d" % n, (LOOK_POS[0] - x, LOOK_POS[1] - (INVENTORY_Y + y)), (250, 120),
-               [picture("button_plain"), button("MoveAboutItems.OpenItem%d" % n)], children=[
-                   obj("Open%02dIcon" % n, (0, 0), (110, 110), [picture("room_look", taps=False)])])
     slots.append(obj("Slot%02d" % n, (x, y), SLOT_SIZE,
                      [picture("room_slot"), button("ItemWaku.ITEM%02dwaku" % n)],
                      children=[icon, obj("Waku%d" % n, (0, 0), SLOT_SIZE, [picture("slot_frame", taps=False)],
-                                         active=False, children=[look])]))
+                                         active=False, children=[look_control(n, x, y)])]))
 
 write("room1/inventory.json", [
     obj("InventoryBar", (0, INVENTORY_Y), (1080, 320), children=slots),

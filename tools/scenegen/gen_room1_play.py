@@ -9,7 +9,9 @@ picture; the play scripts tap them by these names. Where each thing lies comes w
 in the modules art_<wall>.py (views) and art_items.py (pages).
 """
 from scene import obj, picture, button, label, localized, write
+from flag_names import condition
 from room_art import ART, PAGE_ART
+import room_captions
 from room_layout import ARROW_BACK, ARROW_LEFT, ARROW_RIGHT, LOCKS, PAGES_PER_ITEM, SEQUENCES, page_number
 import room_texts as T
 
@@ -21,9 +23,10 @@ TURNS = {NORTH: (WEST, EAST), EAST: (NORTH, SOUTH), SOUTH: (EAST, WEST), WEST: (
 # Where each close-up's Back control leads: its wall, or the close-up it was entered from.
 BACK = {}
 for wall, views in {NORTH: [2, 3, 4, 63, 64, 40, 41, 42],
-                    EAST: [8, 17, 27, 31, 54, 55],
-                    17: [18, 25, 91, 94],
-                    27: [28, 32, 39],
+                    # An opened box's views lead back to the wall, never to its dials.
+                    EAST: [8, 17, 27, 31, 54, 55, 18, 25, 28],
+                    25: [91, 94],
+                    28: [32, 39],
                     31: [30, 36],
                     SOUTH: [53, 52, 84, 85, 86, 87, 13, 14, 69, 70, 90, 93],
                     WEST: [46, 48, 49, 50, 60, 61, 62, 66, 65, 67, 68, 9, 80, 81, 82],
@@ -31,16 +34,25 @@ for wall, views in {NORTH: [2, 3, 4, 63, 64, 40, 41, 42],
     for view in views:
         BACK[view] = wall
 
-# The hot spots, view by view: (spot, operation). A use needs the item selected; a refusal is the
-# rule's own answer (a sound, or nothing where nothing reads as "it does not fit").
+# The hot spots, view by view: (spot, operation[, condition]). A use needs the item selected; a
+# refusal is the rule's own answer (a sound) with a caption of room_captions.py. A spot with a
+# condition (flag names, "!" for clear, or a lock opened since the room loaded), or a list of
+# conditions any of which may hold, is there only while it holds: a wall routes its tap by the saved
+# flags and the locks opened, so an opened box opens to its open view, never to its dials; such a
+# spot lies where the art puts the spot it stands in for (the name before "Open").
 SPOTS = {
-    NORTH: [("Cabinet", "Moves.Idou02kol"), ("TopShelf", "Moves.Idou09kol"), ("Shelf", "Moves.Idou05kol")],
+    NORTH: [("Cabinet", "Moves.Idou02kol"), ("TopShelf", "Moves.Idou09kol"),
+            ("Shelf", "Moves.Idou05kol", [["!Kolbox3Answer.opened"], ["Item8Taken"]]),
+            ("ShelfOpen", "Moves.STAGE041", ["Kolbox3Answer.opened", "!Item8Taken"])],
     2: [("Plate", "Moves.Item3use1kol")],
     3: [("Handle", "Moves.Idou01kol")],
     63: [("Seeds", "Moves.Item2get1kol")],
     41: [("Weight", "Moves.Item8get1kol")],
-    EAST: [("Painting", "Moves.STAGE008"), ("Box1", "Moves.STAGE017"), ("Desk", "Moves.STAGE031"),
-           ("Box2", "Moves.STAGE027"), ("Plant", "Moves.Idou08kol")],
+    EAST: [("Painting", "Moves.STAGE008"), ("Box1", "Moves.STAGE017", ["!Box1Open"]),
+           ("Box1Open", "Moves.Idou03kol", ["Box1Open"]), ("Desk", "Moves.STAGE031"),
+           ("Box2", "Moves.STAGE027", ["!Item3Taken", "!Kolbox2Answer.opened"]),
+           ("Box2Open", "Moves.STAGE028", [["Item3Taken"], ["Kolbox2Answer.opened"]]),
+           ("Plant", "Moves.Idou08kol")],
     17: [("Lid", "Moves.Idou03kol")],
     18: [("Compartment", "Moves.Idou21kol")],
     25: [("Compartment", "Moves.Idou21kol")],
@@ -50,7 +62,8 @@ SPOTS = {
     31: [("TwoLidBox", "Moves.LRboxdask")],
     54: [("Fuse", "Moves.Item6get1kol")],
     SOUTH: [("Mechanism", "Moves.Idou20kol"), ("BirdCage", "Moves.Item2use1kol"), ("Door", "Moves.STAGE053"),
-            ("MusicBox", "Moves.Idou17kol"), ("Chest", "Moves.STAGE090")],
+            ("MusicBox", "Moves.Idou17kol"), ("Chest", "Moves.STAGE090", ["!Kolbox5Answer.opened"]),
+            ("ChestOpen", "Moves.STAGE093", ["Kolbox5Answer.opened"])],
     53: [("Lock", "Moves.Item1use1kol")],
     52: [("Exit", "Moves.GameEnding1")],
     84: [("Axle", "Moves.Item4use1kol")],
@@ -62,7 +75,9 @@ SPOTS = {
     # The alcove's arch is barred until the machine has run: from the wall it leads to the machine's
     # corner, whose close-up shows the arch open once the machine has run.
     WEST: [("Cupboard", "Moves.Idou06kol"), ("Machine", "Moves.Idou11kol"), ("Pedestal", "Moves.Idou12kol"),
-           ("Alcove", "Moves.Idou11kol"), ("Safe", "Moves.Idou19kol")],
+           ("Alcove", "Moves.Idou11kol", ["!PairOneSolved"]), ("AlcoveOpen", "Moves.STAGE009", ["PairOneSolved"]),
+           ("Safe", "Moves.Idou19kol", [["!Kolbox4Answer.opened"], ["Item5Taken"]]),
+           ("SafeOpen", "Moves.STAGE081", ["Kolbox4Answer.opened", "!Item5Taken"])],
     46: [("Keyhole", "Moves.Item7use1kol")],
     48: [("Doors", "Moves.Idou07kol")],
     49: [("Crystal", "Moves.Item9get1kol")],
@@ -124,10 +139,27 @@ for k in sorted(ART["KESI"], reverse=True):
     view, x, y, w, h, pic = ART["KESI"][k]
     under(view_obj(view), obj("Kesi%d" % k, (x, y), (w, h), [picture(pic, taps=False)]))
 
+# Objects that are there only in some states: (object name, condition).
+STATE_ROWS = []
+
+# A state's picture over its view, above the view's pictures that give way.
+for name, (view, x, y, w, h, pic, when) in sorted(ART["STATES"].items()):
+    under(view_obj(view), obj(name, (x, y), (w, h), [picture(pic, taps=False)], active=False))
+    STATE_ROWS.append((name, when))
+
 for n, spots in SPOTS.items():
-    for key, op in spots:
-        pos, size = art_rect("SPOTS", (n, key), "%s in view %d" % (key, n))
-        under(view_obj(n), obj(vname(n, key), pos, size, [button(op)]))
+    for key, op, *when in spots:
+        art_key = key if (n, key) in ART["SPOTS"] or not key.endswith("Open") else key[:-len("Open")]
+        pos, size = art_rect("SPOTS", (n, art_key), "%s in view %d" % (key, n))
+        spot = under(view_obj(n), obj(vname(n, key), pos, size, [button(op)]))
+        if when:
+            alternatives = when[0] if isinstance(when[0][0], list) else [when[0]]
+            STATE_ROWS.extend((spot["name"], w) for w in alternatives)
+
+# Things a player may take for a puzzle that answer with a caption only (and the soft sound of a
+# tap that meets nothing): (view, name, rect).
+for n, key, (x, y, w, h) in room_captions.CAPTION_SPOTS:
+    under(view_obj(n), obj(vname(n, key), (x, y), (w, h), [button("Se_go.Sego", "RoomNothing")]))
 
 for n, lock in CLUES.items():
     pos, size = art_rect("CLUES", n, "the clue in view %d" % n)
@@ -180,6 +212,32 @@ for n in VIEWS:
         arrow(n, "Back", BACK[n], ARROW_BACK)
     else:
         raise SystemExit("view %d has no way back" % n)
+
+objects.append(obj("RoomStates", components=[
+    {"type": "RoomStates", "rows": [dict({"object": name}, **condition(when)) for name, when in STATE_ROWS]}]))
+
+# The caption line over the bottom of the view (above the back arrow), and its table.
+under("ViewArea", obj("CaptionLine", (0, -385), (1000, 120), [
+    picture("plain_white", (0.13, 0.12, 0.14, 0.86), taps=False),
+    label("", 40, (0.94, 0.89, 0.78, 1))], active=False))
+
+
+def caption_text(texts):
+    en, ja, ko = texts
+    return {"text": en, "ja": ja, "ko": ko}
+
+
+tap_rows = []
+for control, when, texts, *shake in room_captions.TAPS:
+    row = dict({"control": control}, **condition(when), **caption_text(texts))
+    if shake:
+        row["shake"] = shake[0]
+    tap_rows.append(row)
+event_rows = [dict({"flag": condition([flag])["set"][0], "becomes": becomes}, **caption_text(texts))
+              for flag, becomes, texts in room_captions.EVENTS]
+objects.append(obj("Captions", components=[
+    {"type": "Captions", "line": "CaptionLine", "PanelRooms": "PanelRooms", "PanelItems": "PanelItems",
+     "taps": tap_rows, "events": event_rows}]))
 
 objects.append(obj("RoomPictures", (0, 0), (10, 10), [
     {"type": "ImageDel", **{"Kesi%d" % k: "Kesi%d" % k for k in range(1, 11)}},

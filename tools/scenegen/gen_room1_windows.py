@@ -58,12 +58,14 @@ story = window("StoryWindow", RESTING_X["CloseStory"], "The Locked Study", "閉�
 
 howto = window("HowtoWindow", RESTING_X["CloseHowtoplay"], "How to play", "遊び方", "플레이 방법", lines("HowtoLine", 400, [
     ("Tap a spot in the room to look closer.", "気になる場所をタップして調べよう。", "궁금한 곳을 탭해서 조사하자."),
-    # The longest line of the two translations gets a smaller font.
-    ("Tap the arrows to turn or step back.", "矢印をタップすると向きを変えたり戻ったりできる。", "화살표를 탭하면 방향을 바꾸거나 돌아갈 수 있다.",
+    # The longest lines of the translations get a smaller font.
+    ("Tap the arrows to turn or step back.", "矢印で向きを変えたり、戻ったりできる。", "화살표를 탭하면 방향을 바꾸거나 돌아갈 수 있다.",
      40, 40),
     ("Items you find go into the bar below.", "見つけたアイテムは下の欄に入る。", "찾은 아이템은 아래 칸에 들어간다."),
     ("Tap an item to select it,", "アイテムをタップして選び、", "아이템을 탭해서 고른 뒤"),
     ("then tap the place to use it.", "使いたい場所をタップしよう。", "사용할 곳을 탭하자."),
+    ("With an item selected, tap Look", "アイテムを選んで「見る」をタップすると、", "아이템을 고른 뒤 ‘보기’를 탭하면", 40, 0),
+    ("to see it up close again.", "もう一度くわしく見られる。", "다시 자세히 볼 수 있다."),
     ("Save from the menu to continue later.", "メニューからセーブすると続きから遊べる。", "메뉴에서 저장하면 나중에 이어서 할 수 있다."),
 ], font=44) + [
     local_button("HowtoClose", "Close", "MovesWindow.CloseHowtoplay", (0, -540), "閉じる", "닫기"),

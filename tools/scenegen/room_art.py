@@ -6,7 +6,7 @@ import art_north
 import art_south
 import art_west
 
-ART = {key: {} for key in ("PICTURES", "SPOTS", "KESI", "DIALS", "ANSWER", "TILES", "TILE_PICTURES", "CLUES")}
+ART = {key: {} for key in ("PICTURES", "SPOTS", "KESI", "DIALS", "ANSWER", "TILES", "TILE_PICTURES", "CLUES", "STATES")}
 for wall in (art_north, art_east, art_south, art_west):
     for key, table in ART.items():
         for k, v in getattr(wall, key, {}).items():

@@ -22,8 +22,15 @@ VIEW_SIZE = (1080, 1160)
 INVENTORY_Y = -650
 SLOT_SIZE = (200, 150)
 SLOT_POS = {n: (((n - 1) % 5 - 2) * 212, 80 if n <= 5 else -80) for n in range(1, 11)}
-LOOK_POS = (-405, 745)
-TOP_BAR_BUTTONS = {"look": (-405, 0), "music": (-135, 0), "hint": (135, 0), "menu": (405, 0)}
+TOP_BAR_BUTTONS = {"music": (-135, 0), "hint": (135, 0), "menu": (405, 0)}
+
+# The look control of the selected item stands on the view's bottom edge, just above the slots.
+# Only two places there are clear of every view's arrows and hot spots (the back arrow holds the
+# middle, hot spots of views 62, 65 and 75 the two ends); each slot's control takes the nearer one.
+LOOK_SIZE = (186, 120)
+LOOK_SPOTS = (-185, 247)
+LOOK_Y = -430
+LOOK_POS = {n: (LOOK_SPOTS[0] if SLOT_POS[n][0] <= 0 else LOOK_SPOTS[1], LOOK_Y) for n in SLOT_POS}
 TOP_BAR_BUTTON_SIZE = (250, 120)
 
 # The arrows of a view: (position, size, picture), view-local.

@@ -81,6 +81,7 @@ const Needs kNeeds[] = {
     {"Kolbox4Answer", kDialLock},
     {"Kolbox5Answer", kDialLock},
     {"Clue", {{"lock", "Kolbox1Answer"}}},
+    {"Captions", {{"line", "O"}, {"PanelRooms", "O"}, {"PanelItems", "O"}}},
     {"ItemWaku", numbered("Waku", 10)},
     {"MoveAboutItems", {{"PanelItems", "O"}}},
     {"IconShowDel", numbered("Item", 10)},

@@ -1,0 +1,115 @@
+#include "room/captions.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/builtin.h"
+#include "platform/core/platform.h"
+#include "platform/core/scene_object.h"
+
+namespace game {
+
+void Captions::bind(engine::TypeBuilder<Captions>& t) {
+    t.field("line", &Captions::line).required();
+    t.field("PanelRooms", &Captions::PanelRooms).required();
+    t.field("PanelItems", &Captions::PanelItems).required();
+    t.field("taps", &Captions::taps);
+    t.field("events", &Captions::events);
+    t.field("seconds", &Captions::seconds);
+}
+
+Captions::Flags Captions::currentFlags() {
+    Flags f{};
+    if (auto* manager = FlagManager::Instance()) f = manager->flags;
+    return f;
+}
+
+float Captions::panelX(const engine::ObjRef& panel) const { return panel ? panel->localPosition().x : 0; }
+
+void Captions::start() {
+    seen_ = currentFlags();
+    if (line) line->setActive(false);
+    world().watchTaps(*this, *this);
+}
+
+void Captions::beforeTap(const engine::SceneObject& control) {
+    pending_.reset();
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        if (taps[i].control.get() != &control || !taps[i].when.holds()) continue;
+        pending_ = i;
+        break;
+    }
+    if (!pending_) return;
+    beforeTap_ = currentFlags();
+    roomsBefore_ = panelX(PanelRooms);
+    itemsBefore_ = panelX(PanelItems);
+}
+
+void Captions::afterTap(const engine::SceneObject&) {
+    if (!pending_) return;
+    std::size_t row = *pending_;
+    pending_.reset();
+    // A tap that did something answers for itself.
+    if (currentFlags() != beforeTap_ || panelX(PanelRooms) != roomsBefore_ || panelX(PanelItems) != itemsBefore_)
+        return;
+    show(taps[row].text);
+    startShake(taps[row].shake);
+}
+
+void Captions::show(const LocalText& text) {
+    if (!line) return;
+    if (auto* label = line->get<engine::Label>()) label->setText(text.in(world().platform().systemLanguage()));
+    line->setActive(true);
+    left_ = seconds;
+}
+
+void Captions::update() {
+    Flags now = currentFlags();
+    for (const FlagCaptionRow& e : events) {
+        auto i = static_cast<std::size_t>(e.flag);
+        if (seen_[i] != now[i] && now[i] == e.becomes) show(e.text);
+    }
+    seen_ = now;
+    if (left_ > 0) {
+        left_ -= world().frameDelta();
+        if (left_ <= 0 && line) line->setActive(false);
+    }
+    stepShake();
+}
+
+double Captions::secondsUntilWork() const {
+    if (!shaken_.empty()) return 0;
+    if (left_ > 0) return left_;
+    return engine::kNoDueWork;
+}
+
+void Captions::startShake(const std::vector<engine::ObjRef>& objects) {
+    if (objects.empty()) return;
+    // A shake that is still running ends where it started before the next one begins.
+    for (Shaken& s : shaken_)
+        if (s.object) {
+            auto p = s.object->localPosition();
+            s.object->setLocalPosition({s.restX, p.y, p.z});
+        }
+    shaken_.clear();
+    for (const engine::ObjRef& o : objects)
+        if (o) shaken_.push_back({o, o->localPosition().x});
+    shakeTime_ = 0;
+}
+
+void Captions::stepShake() {
+    if (shaken_.empty()) return;
+    shakeTime_ += world().frameDelta();
+    bool done = shakeTime_ >= kShakeSeconds;
+    // Three swings that die away, then exactly back at rest.
+    float phase = shakeTime_ / kShakeSeconds;
+    float offset = done ? 0 : kShakeUnits * (1 - phase) * std::sin(phase * 6 * std::numbers::pi_v<float>);
+    for (Shaken& s : shaken_)
+        if (s.object) {
+            auto p = s.object->localPosition();
+            s.object->setLocalPosition({s.restX + offset, p.y, p.z});
+        }
+    if (done) shaken_.clear();
+}
+
+}  // namespace game

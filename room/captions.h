@@ -1,0 +1,63 @@
+#pragma once
+// A short line over the bottom of the view that answers what the room would otherwise answer with
+// silence: a tap on a hot spot that changed nothing (a locked door, a wrong code, an item that does
+// not fit) and changes the player did not see happen (something opened elsewhere). The rows are
+// the scene's; this component only tells which one holds.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/registry.h"
+#include "platform/core/world.h"
+#include "room/flag_rows.h"
+#include "state/flag_manager.h"
+
+namespace game {
+
+class Captions : public engine::Component, public engine::TapWatcher {
+public:
+    static void bind(engine::TypeBuilder<Captions>& t);
+    void start() override;
+    void update() override;
+    double secondsUntilWork() const override;
+
+    void beforeTap(const engine::SceneObject& control) override;
+    void afterTap(const engine::SceneObject& control) override;
+
+    // Shows `text` for `seconds`, in the device's language.
+    void show(const LocalText& text);
+    bool showing() const { return left_ > 0; }
+
+    engine::ObjRef line;  // carries the caption's label; hidden between captions
+    engine::ObjRef PanelRooms;
+    engine::ObjRef PanelItems;
+    std::vector<TapCaptionRow> taps;
+    std::vector<FlagCaptionRow> events;
+    float seconds = 2.2f;
+
+    static constexpr float kShakeSeconds = 0.4f;
+    static constexpr float kShakeUnits = 16;
+
+private:
+    using Flags = std::array<bool, FlagManager::kCount>;
+    struct Shaken {
+        engine::ObjRef object;
+        float restX;
+    };
+    static Flags currentFlags();
+    void startShake(const std::vector<engine::ObjRef>& objects);
+    void stepShake();
+    float panelX(const engine::ObjRef& panel) const;
+
+    Flags seen_{};                       // the flags as the last frame left them (for the events)
+    Flags beforeTap_{};
+    float roomsBefore_ = 0, itemsBefore_ = 0;
+    std::optional<std::size_t> pending_;  // the row that holds for the tap under way
+    float left_ = 0;                     // seconds the caption still shows
+    std::vector<Shaken> shaken_;
+    float shakeTime_ = 0;
+};
+
+}  // namespace game

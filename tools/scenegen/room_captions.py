@@ -1,0 +1,107 @@
+"""What the room says when a tap changes nothing the player can see, and when something changes
+where the player is not looking: one table of captions, in English, Japanese and Korean.
+
+A tap row is (control, condition, texts[, objects to shake]): after a tap on the control that
+changed no flag, view or page, the first row whose condition held before the tap shows its text.
+A condition lists flag names (state/flags.h), each set, or with "!" clear. A caption says what the
+player met, in the room's own terms, never the answer; a gate says what it waits for.
+An event row is (flag, becomes, texts): shown when the flag changes so during play.
+"""
+from flag_names import NOTHING_SELECTED
+
+# Hot spots of their own for things that look like a puzzle and are not one: (view, name, rect).
+CAPTION_SPOTS = (
+    (8, "Bird", (0, 40, 820, 640)),
+    (30, "Lids", (0, -183, 842, 395)),
+    (31, "Lamp", (-250, -9, 364, 402)),
+    (63, "Books", (-210, 130, 322, 475)),
+    (64, "Books", (-205, 130, 331, 475)),
+)
+
+# The same answer for every wrong item offered to a spot.
+WRONG_ITEM = ("That doesn't fit here.", "それはここには合わない。", "그건 여기에 맞지 않는다.")
+
+
+def refusal(control, empty, wrong=WRONG_ITEM):
+    """A spot that wants one item: one text with empty hands, another with a wrong item selected."""
+    return [(control, NOTHING_SELECTED, empty), (control, [], wrong)]
+
+
+def dials(view, count):
+    return ["V%03d_Dial%d" % (view, i) for i in range(1, count + 1)]
+
+
+WRONG_CODE = ("Click... the lock stays shut.", "カチッ…錠は開かない。", "딸깍… 자물쇠는 열리지 않는다.")
+
+TAPS = (
+    refusal("V002_Plate", ("The brass plate is screwed on tight.", "真鍮の板がねじでしっかり留められている。",
+                           "놋쇠 판이 나사로 단단히 고정되어 있다."),
+            ("That won't turn these screws.", "それではこのねじは回せない。", "그걸로는 이 나사를 돌릴 수 없다."))
+    + [("V017_Lid", [], ("The lid is locked. The four dials hold it shut.", "ふたには鍵。四つのダイヤルが閉じている。",
+                         "뚜껑이 잠겨 있다. 네 개의 다이얼이 잠그고 있다."))]
+    + refusal("V006_BirdCage", ("The little bird looks hungry.", "小鳥はおなかをすかせているようだ。",
+                                "작은 새가 배고파 보인다."),
+              ("The bird isn't interested in that.", "小鳥はそれには見向きもしない。", "새는 그것에 관심이 없다."))
+    + refusal("V053_Lock", ("The door is locked. Its keyhole is large and old.", "扉には鍵。大きく古い鍵穴だ。",
+                            "문이 잠겨 있다. 크고 낡은 열쇠 구멍이다."),
+              ("That isn't the door's key.", "それは扉の鍵ではない。", "그건 문 열쇠가 아니다."))
+    + refusal("V084_Axle", ("An empty axle with a square end.", "先が四角い、空の軸。", "끝이 네모난 빈 축."))
+    + [("V069_Holder", ["Item10Applied"], ("The roll turns and the box plays on.", "ロールが回り、オルゴールが鳴り続ける。",
+                                           "롤이 돌며 오르골이 계속 울린다."))]
+    + refusal("V069_Holder", ("An empty holder for a music roll.", "オルゴールのロールを入れる、空の受け。",
+                              "오르골 롤을 끼우는 빈 받침."))
+    + refusal("V046_Keyhole", ("The cupboard is locked. The keyhole is small.", "戸棚には鍵。小さな鍵穴だ。",
+                               "찬장이 잠겨 있다. 열쇠 구멍이 작다."),
+              ("That doesn't fit the small keyhole.", "それは小さな鍵穴に合わない。", "그건 작은 열쇠 구멍에 맞지 않는다."))
+    + refusal("V060_Socket", ("The machine has no power: its fuse socket is empty.", "機械に電気が来ていない。ヒューズの差し込みが空だ。",
+                              "기계에 전원이 없다. 퓨즈 소켓이 비어 있다."))
+    + [("V060_Lever", [], ("The lever won't move. The machine has no power.", "レバーは動かない。機械に電気が来ていない。",
+                           "레버가 움직이지 않는다. 기계에 전원이 없다.")),
+       ("V061_Lever", ["!Item9AppliedFirst"],
+        ("The machine hums, but the lever is held fast. The cup on the pedestal beside it is empty.",
+         "機械はうなるが、レバーは固い。隣の台座の杯が空だ。", "기계는 웅웅거리지만 레버가 꽉 걸려 있다. 옆 받침대의 잔이 비어 있다."))]
+    + refusal("V067_Cup", ("An empty brass cup, shaped to hold a stone.", "石をのせる形の、空の真鍮の杯。",
+                           "돌을 올려놓는 모양의 빈 놋쇠 잔."))
+    + [("V009_Dial", ["PairTwoSolved"], ("The big dial has done its work.", "大きな文字盤はもう役目を終えた。",
+                                         "큰 다이얼은 이미 제 할 일을 마쳤다.")),
+       ("V009_Dial", ["!Item8Applied"], ("The big dial won't turn. The clockwork beside it is still.",
+                                          "大きな文字盤は回らない。横の時計仕掛けが止まっている。",
+                                          "큰 다이얼이 돌지 않는다. 옆의 시계태엽이 멈춰 있다.")),
+       ("V009_Dial", ["!Item9AppliedSecond"], ("The big dial won't turn. The crystal stand beside it is empty.",
+                                                "大きな文字盤は回らない。横の水晶の台が空だ。",
+                                                "큰 다이얼이 돌지 않는다. 옆의 수정 받침대가 비어 있다."))]
+    + refusal("V071_Hook", ("An empty hook under the clockwork.", "時計仕掛けの下の、空のフック。",
+                            "시계태엽 아래의 빈 고리."))
+    + refusal("V072_Holder", ("An empty stand with three prongs, made to hold a stone.", "三本爪の空の台。石をのせる形だ。",
+                              "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."))
+    + [("V008_Bird", [], ("A little bird pecks at sunflower seeds.", "小鳥がひまわりの種をついばんでいる。",
+                          "작은 새가 해바라기 씨를 쪼아 먹고 있다."))]
+    + [("V031_Lamp", ["!PairOneSolved"], ("The lamp won't light.", "ランプはつかない。", "램프가 켜지지 않는다.")),
+       ("V031_Lamp", [], ("The lamp glows warmly.", "ランプが暖かく灯っている。", "램프가 따뜻하게 빛난다.")),
+       ("V063_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
+                           "낡은 달력 책들. 사이에 끼워진 것은 없다.")),
+       ("V064_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
+                           "낡은 달력 책들. 사이에 끼워진 것은 없다."))]
+    + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
+                          "二つのふたは固く閉じている。何かを待っているようだ。",
+                          "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
+    # The locks: a wrong code, or a right one that cannot catch yet.
+    + [("V040_Answer", ["!View4Reached"], ("The wheels spin loosely; nothing catches yet.", "ダイヤルは空回りする。まだ何もかみ合わない。",
+                                           "다이얼이 헛돈다. 아직 아무것도 맞물리지 않는다."), dials(40, 5)),
+       ("V080_Answer", ["!Item4Taken"], ("The safe's wheel turns, but nothing catches yet.", "金庫の輪は回るが、まだ何もかみ合わない。",
+                                         "금고 바퀴는 돌지만 아직 아무것도 맞물리지 않는다."), dials(80, 4))]
+    + [("V%03d_Answer" % view, [], WRONG_CODE, dials(view, count))
+       for view, count in ((17, 4), (27, 4), (40, 5), (80, 4), (90, 9))]
+)
+
+EVENTS = (
+    ("SequenceOnePending", 1, ("Across the room, on the desk, a lid sprang open.", "部屋の向こう、机の上でふたが開く音がした。",
+                               "방 건너편 책상 위에서 뚜껑이 열리는 소리가 났다.")),
+    ("SequenceOnePending", 0, ("The tiles are still. On the desk, a lid snapped shut.", "板が止まった。机の上でふたが閉じる音がした。",
+                               "판이 멈췄다. 책상 위에서 뚜껑이 닫히는 소리가 났다.")),
+    ("PairOneSolved", 1, ("The machine whirs. Beside it, the grille over the alcove swings open.",
+                          "機械がうなる。隣のくぼみの格子が開いた。", "기계가 윙윙거린다. 옆 벽감의 창살이 열렸다.")),
+    ("SequenceTwoPending", 0, ("The bars are gone, the clockwork ticks on. Something clicked under the floor.",
+                               "棒が落ち、時計仕掛けが動き出した。床の下で何かがカチッと鳴った。",
+                               "막대가 사라지고 시계태엽이 돌아간다. 바닥 아래에서 무언가 딸깍했다.")),
+)
