@@ -17,14 +17,14 @@ PAGE_SIZE = (640, 520)
 
 # The page pictures that give way: ItemIcon field -> (page k, x, y, w, h) on that page's picture.
 ICON_RECTS = {
-    "Icon1_1": (0, -155, 110, 270, 220),   # the key tag's front over its painted back
-    "Icon2_1": (3, 110, -45, 180, 110),    # the price label on the seed bag
-    "Icon3_1": (6, 140, 50, 260, 200),     # the paper sleeve over the screwdriver's blade
-    "Icon4_1": (9, 0, 5, 460, 430),        # the cloth wrapped round the gear
-    "Icon6_1": (15, 0, 0, 150, 170),       # the warning sticker on the fuse
-    "Icon7_1": (18, -130, 60, 300, 240),    # the ribbon tied through the small key's bow
-    "Icon9_1": (25, 0, -100, 340, 300),    # the velvet pouch round the crystal
-    "Icon9_2": (26, 0, 10, 180, 180),      # the star that glows inside the crystal in the light
+    "Icon1_1": (0, -155, 118, 242, 212),   # the key tag's front over its painted back
+    "Icon2_1": (3, 76, 72, 64, 116),      # the loose end of the cord round the seed bag's neck
+    "Icon3_1": (6, 167, 67, 120, 120),    # a glint of light on the screwdriver's blade
+    "Icon4_1": (9, 0, 5, 460, 430),       # the green cloth wrapped round the gear
+    "Icon6_1": (15, -62, 36, 120, 120),   # a glint of light on the fuse's glass
+    "Icon7_1": (18, -216, 6, 160, 160),   # the red ribbon tied through the small key's bow
+    "Icon9_1": (25, -32, 130, 100, 100),  # a glint of light at the crystal's point
+    "Icon9_2": (26, 0, -5, 180, 180),     # the star that glows inside the crystal in the light
 }
 ICON_PICTURES = {
     "Icon1_1": "room_icon1_1", "Icon2_1": "room_icon2_1", "Icon3_1": "room_icon3_1", "Icon4_1": "room_icon4_1",
