@@ -1,5 +1,6 @@
 #pragma once
-// Every state a player can reach by taps from a new game, and the faults found in them.
+// Every state a player can reach by taps from a new game, and from a continue of a saved game, and
+// the faults found in them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,9 +14,12 @@ struct ExploreOptions {
 };
 
 struct Fault {
-    std::string kind;     // "soft-lock", "dead-end view", "false page", "dead control", "unreachable ending"
+    // "soft-lock", "dead-end view", "false page", "dead control", "unreachable ending",
+    // "soft-lock after a continue", "silent tap", "solved lock shown unsolved"
+    std::string kind;
     std::string message;
-    std::vector<std::string> path;  // the taps from a new game to where it shows
+    std::vector<std::string> details;  // lines that say more: the state where it shows
+    std::vector<std::string> path;     // the taps from a new game to where it shows
     int taps = 0;
 };
 

@@ -2,6 +2,8 @@
 // that the room checker reads exactly what the game runs.
 #include <fstream>
 #include <iostream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,11 +19,13 @@
 #include "room/pickup_rules.h"
 #include "room/use_rules.h"
 #include "scenes/views.h"
+#include "state/flags.h"
 
 namespace {
 
 using nlohmann::json;
 namespace rules = game::rules;
+namespace flags = game::flags;
 
 const char* effectName(rules::Do d) {
     switch (d) {
@@ -66,7 +70,7 @@ void addRules(json& out, const char* kind, const std::array<rules::Rule, N>& tab
 }
 
 template <class T>
-json lock(const char* component) {
+json lock(const char* component, std::initializer_list<int> contents) {
     const game::LockDesign& d = T::kDesign;
     json ranges = json::array(), combination = json::array();
     for (int i = 0; i < d.dials; ++i) {
@@ -78,6 +82,7 @@ json lock(const char* component) {
              {"combination", combination}, {"view", d.view}, {"setsFlag", d.setsFlag}};
     if (d.extra != game::Extra::None)
         row["extra"] = json{{"flag", d.extraFlag}, {"set", d.extra == game::Extra::FlagSet}};
+    row["contents"] = json(std::vector<int>(contents));
     return row;
 }
 
@@ -90,7 +95,24 @@ json sequence(const char* component, const char* finalOp) {
 
 json rect(const engine::Rect& r) { return json::array({r.cx, r.cy, r.w, r.h}); }
 
-json tables() {
+// The names of the flags, read from the header that declares them, for the checker's reports.
+json flagNames(const char* header) {
+    std::ifstream in(header, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    auto open = body.find("enum Flag");
+    auto close = body.find("};", open);
+    if (!in || open == std::string::npos || close == std::string::npos) return json::object();
+    json names = json::object();
+    std::regex entry(R"(([A-Za-z_][A-Za-z0-9_]*)\s*=\s*([0-9]+))");
+    std::string list = body.substr(open, close - open);
+    for (std::sregex_iterator it(list.begin(), list.end(), entry), end; it != end; ++it)
+        names[(*it)[2].str()] = (*it)[1].str();
+    return names;
+}
+
+json tables(const char* flagHeader) {
     json rulesOut = json::array();
     addRules(rulesOut, "movement", rules::kMovementRules);
     addRules(rulesOut, "pickup", rules::kPickupRules);
@@ -129,9 +151,13 @@ json tables() {
         {"rules", rulesOut},
         {"endings", json::array({json{{"component", "Moves"}, {"op", "GameEnding1"}, {"scene", "ending1"}},
                                  json{{"component", "Moves"}, {"op", "GameEnding2"}, {"scene", "ending2"}}})},
-        {"locks", json::array({lock<game::Kolbox1Answer>("Kolbox1Answer"), lock<game::Kolbox2Answer>("Kolbox2Answer"),
-                               lock<game::Kolbox3Answer>("Kolbox3Answer"), lock<game::Kolbox4Answer>("Kolbox4Answer"),
-                               lock<game::Kolbox5Answer>("Kolbox5Answer")})},
+        // What lies behind each lock: box 1's compartment holds the small key, box 2's drawer the
+        // screwdriver, box 3 the weight, the safe the crank; the chest opens onto the crawl-way.
+        {"locks", json::array({lock<game::Kolbox1Answer>("Kolbox1Answer", {flags::taken(7)}),
+                               lock<game::Kolbox2Answer>("Kolbox2Answer", {flags::taken(3)}),
+                               lock<game::Kolbox3Answer>("Kolbox3Answer", {flags::taken(8)}),
+                               lock<game::Kolbox4Answer>("Kolbox4Answer", {flags::taken(5)}),
+                               lock<game::Kolbox5Answer>("Kolbox5Answer", {})})},
         {"sequences", json::array({sequence<game::KolAnime1>("KolAnime1", "STAGE065"),
                                    sequence<game::KolAnime2>("KolAnime2", "STAGE074")})},
         {"views", json{{"count", game::kViewCount}, {"spacing", game::kViewSpacing}, {"panel", "PanelRooms"}}},
@@ -144,18 +170,24 @@ json tables() {
         {"banners", json::array({rect(engine::DesktopAds::kTopBanner), rect(engine::DesktopAds::kBottomBanner)})},
         {"windowMoves", windowMoves},
         {"canvas", json::array({engine::kCanvasWidth, engine::kCanvasHeight})},
+        {"flagNames", flagNames(flagHeader)},
     };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: roomcheck_export OUT.json\n";
+    if (argc != 3) {
+        std::cerr << "usage: roomcheck_export OUT.json FLAGS_HEADER\n";
         return 2;
     }
+    json all = tables(argv[2]);
+    if (all["flagNames"].empty()) {
+        std::cerr << "roomcheck_export: no flag names in " << argv[2] << '\n';
+        return 1;
+    }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << tables().dump(1) << '\n';
+    out << all.dump(1) << '\n';
     if (!out) {
         std::cerr << "roomcheck_export: cannot write " << argv[1] << '\n';
         return 1;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <set>
 
 namespace roomcheck {
 namespace {
@@ -31,9 +30,7 @@ public:
     explicit Lint(const RoomModel& m) : m_(m), s_(m.scene), t_(m.tables) {
         roomPanel_ = s_.find(t_.roomPanel);
         itemPanel_ = s_.find(t_.itemPanel);
-        for (const Control& c : m_.controls) controlOf_[c.node] = &c;
         for (const Slot& sl : t_.slots) selectionFlags_.push_back(sl.selected);
-        readStateRows();
     }
 
     LayoutReport run() {
@@ -120,59 +117,60 @@ private:
         return node.w >= area.w && node.h >= area.h;
     }
 
-    // The item selected for a control to show (its slot's frame), or 0.
-    int selectionShown(int n) const {
-        auto it = controlOf_.find(n);
-        if (it == controlOf_.end()) return 0;
-        for (const Gate& g : it->second->gates)
-            if (g.kind == Gate::ShownWhile)
-                for (std::size_t i = 0; i < selectionFlags_.size(); ++i)
-                    if (g.flag == selectionFlags_[i]) return static_cast<int>(i) + 1;
-        return 0;
-    }
-
-    // The objects the room shows in some states only (RoomStates rows): each row's needs, as
-    // "flag N" or "lock TYPE" held or not; an object shows while any of its rows holds.
-    struct StateCondition {
-        std::set<std::string> held, notHeld;
-    };
-    void readStateRows() {
-        for (const SceneNode& node : s_.nodes) {
-            const json* states = node.component("RoomStates");
-            if (!states || !states->contains("rows")) continue;
-            for (const json& row : states->at("rows")) {
-                int n = s_.find(row.value("object", ""));
-                if (n < 0) continue;
-                StateCondition c;
-                for (int f : row.value("set", std::vector<int>{})) c.held.insert("flag " + std::to_string(f));
-                for (int f : row.value("clear", std::vector<int>{})) c.notHeld.insert("flag " + std::to_string(f));
-                if (row.contains("lock"))
-                    (row.value("opened", true) ? c.held : c.notHeld).insert("lock " + row.value("lock", ""));
-                stateOf_[n].push_back(std::move(c));
+    // The ways a node can be shown, each a condition that then holds on the way up to the root;
+    // none for a node under an object the scene file leaves inactive and nothing shows.
+    std::vector<FlagCondition> waysShown(int n) const {
+        std::vector<FlagCondition> ways{FlagCondition{}};
+        for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent) {
+            auto it = m_.shownWhile.find(a);
+            if (it == m_.shownWhile.end()) {
+                if (!s_.nodes[static_cast<std::size_t>(a)].active) return {};
+                continue;
+            }
+            for (const std::vector<FlagCondition>& anyOf : it->second) {
+                std::vector<FlagCondition> next;
+                for (const FlagCondition& way : ways)
+                    for (const FlagCondition& alt : anyOf) {
+                        FlagCondition both = way;
+                        both.set.insert(both.set.end(), alt.set.begin(), alt.set.end());
+                        both.clear.insert(both.clear.end(), alt.clear.begin(), alt.clear.end());
+                        // A lock opened since the room loaded counts as one more flag past the 256.
+                        if (alt.lock >= 0) (alt.lockOpened ? both.set : both.clear).push_back(kLockOpened + alt.lock);
+                        next.push_back(std::move(both));
+                    }
+                ways = std::move(next);
             }
         }
-    }
-    static bool contradict(const StateCondition& a, const StateCondition& b) {
-        for (const std::string& need : a.held)
-            if (b.notHeld.count(need)) return true;
-        for (const std::string& need : a.notHeld)
-            if (b.held.count(need)) return true;
-        return false;
-    }
-    // No state shows both: every row of one contradicts every row of the other.
-    bool exclusive(int a, int b) const {
-        auto ia = stateOf_.find(a), ib = stateOf_.find(b);
-        if (ia == stateOf_.end() || ib == stateOf_.end()) return false;
-        for (const StateCondition& ra : ia->second)
-            for (const StateCondition& rb : ib->second)
-                if (!contradict(ra, rb)) return false;
-        return true;
+        return ways;
     }
 
-    bool shownTogether(int a, int b) const {
-        if (exclusive(a, b)) return false;
-        int sa = selectionShown(a), sb = selectionShown(b);
+    static constexpr int kLockOpened = 256;
+
+    // Whether two ways can hold at once: no flag set in one and clear in the other, and not two
+    // different items selected.
+    bool compatible(const FlagCondition& a, const FlagCondition& b) const {
+        auto has = [](const std::vector<int>& list, int f) { return std::find(list.begin(), list.end(), f) != list.end(); };
+        for (int f : a.set)
+            if (has(b.clear, f)) return false;
+        for (int f : b.set)
+            if (has(a.clear, f)) return false;
+        int sa = 0, sb = 0;
+        for (int f : selectionFlags_) {
+            if (has(a.set, f)) sa = f;
+            if (has(b.set, f)) sb = f;
+        }
         return sa == 0 || sb == 0 || sa == sb;
+    }
+
+    // Whether some state shows both. Controls the scene never shows are still compared, in case
+    // something outside the room's tables shows them.
+    bool shownTogether(int a, int b) const {
+        std::vector<FlagCondition> wa = waysShown(a), wb = waysShown(b);
+        if (wa.empty() || wb.empty()) return true;
+        for (const FlagCondition& x : wa)
+            for (const FlagCondition& y : wb)
+                if (compatible(x, y)) return true;
+        return false;
     }
 
     void checkOverlaps(const std::map<std::string, std::vector<int>>& byPlace) {
@@ -206,21 +204,15 @@ private:
         return false;
     }
 
-    bool alwaysShown(int n) const {
-        for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent)
-            if (!s_.nodes[static_cast<std::size_t>(a)].active) return false;
-        return true;
-    }
-
-    // A tap goes to the topmost object that takes taps: a control wholly under a later one never
-    // gets one.
+    // A tap goes to the topmost object that takes taps: a control wholly under a later one shown
+    // with it never gets one.
     void checkCovered(const std::map<std::string, std::vector<int>>& byPlace) {
         std::vector<int> order = s_.drawOrder();
         std::vector<int> rank(s_.nodes.size(), 0);
         for (std::size_t i = 0; i < order.size(); ++i) rank[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
         std::map<std::string, std::vector<int>> catchers;
         for (int n : order)
-            if (takesTaps(n) && alwaysShown(n)) catchers[where(n)].push_back(n);
+            if (takesTaps(n) && !waysShown(n).empty()) catchers[where(n)].push_back(n);
         for (const auto& [place, list] : byPlace) {
             for (int b : list) {
                 Box box = shownBox(b);
@@ -231,7 +223,7 @@ private:
                         over.push_back(&others);
                 for (const std::vector<int>* candidates : over)
                     for (int c : *candidates) {
-                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)] || exclusive(b, c))
+                        if (rank[static_cast<std::size_t>(c)] <= rank[static_cast<std::size_t>(b)] || !shownTogether(b, c))
                             continue;
                         Box cb = shownBox(c);
                         if (cb.l <= box.l && cb.r >= box.r && cb.b <= box.b && cb.t >= box.t)
@@ -304,8 +296,6 @@ private:
     const SceneFiles& s_;
     const Tables& t_;
     int roomPanel_ = -1, itemPanel_ = -1;
-    std::map<int, const Control*> controlOf_;
-    std::map<int, std::vector<StateCondition>> stateOf_;
     std::vector<int> selectionFlags_;
     LayoutReport report_;
 };

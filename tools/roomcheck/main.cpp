@@ -1,6 +1,7 @@
-// The room checker: explores every state a player can reach from a new game and fails with the
-// shortest tap path on a soft-lock, a dead-end view, a false page, a dead control or an ending
-// that cannot be reached. With --layout it checks the phone layout instead.
+// The room checker: explores every state a player can reach from a new game or from a continue of a
+// saved one, and fails with the shortest tap path on a soft-lock, a dead-end view, a false page, a
+// dead control, an ending that cannot be reached, a tap that shows nothing for it, or a lock shown
+// shut once it is open. With --layout it checks the phone layout instead.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -46,6 +47,7 @@ int runExplore(const roomcheck::RoomModel& model, const roomcheck::ExploreOption
     }
     for (const roomcheck::Fault& f : r.faults) {
         std::cout << "FAULT " << f.kind << ": " << f.message << '\n';
+        for (const std::string& line : f.details) std::cout << "  " << line << '\n';
         if (!f.path.empty() || f.kind == "soft-lock" || f.kind == "dead-end view") {
             std::cout << "  path of " << f.taps << " taps from a new game:\n";
             if (f.path.empty()) std::cout << "    (the new game itself)\n";

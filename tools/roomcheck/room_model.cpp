@@ -1,5 +1,6 @@
 #include "tools/roomcheck/room_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -48,6 +49,16 @@ public:
             if (const json* b = node.component("Button")) addControl(n, bindingOf(*b));
             if (const json* c = node.component("Clue")) addClue(n, text(*c, "lock"));
         }
+        m_.captions.assign(m_.controls.size(), {});
+        for (const SceneNode& node : s_.nodes)
+            for (const json& c : node.components)
+                if (text(c, "type") == "Captions") readCaptions(node, c);
+        if (m_.flagOfBit.size() > 128) throw std::runtime_error("the rules and the room's states touch more than 128 flags");
+        if (!stateOnlyFlags_.empty()) {
+            std::string list;
+            for (int f : stateOnlyFlags_) list += (list.empty() ? "" : ", ") + t_.flagText(f);
+            m_.notes.push_back("the room's states or captions test flags that no room rule changes, taken as clear: " + list);
+        }
     }
 
 private:
@@ -83,11 +94,82 @@ private:
                 useFlag(v.flag);
                 useFlag(v.unless);
             }
-        if (m_.flagOfBit.size() > 128) throw std::runtime_error("the rules touch more than 128 flags");
+        ruleFlags_ = m_.flagOfBit.size();
+    }
+
+    // A `set` or `clear` list of a RoomStates or Captions row.
+    std::vector<int> flagList(const json& row, const char* key, const SceneNode& owner, const std::string& what) {
+        std::vector<int> out;
+        auto it = row.find(key);
+        if (it == row.end()) return out;
+        if (!it->is_array()) refuse(owner, what + ": \"" + key + "\" is a list of flag numbers");
+        for (const json& f : *it) {
+            if (!f.is_number_integer() || f.get<int>() < 0 || f.get<int>() > 255)
+                refuse(owner, what + ": \"" + key + "\" holds " + f.dump() + ", not a flag number 0..255");
+            int n = f.get<int>();
+            useFlag(n);
+            if (static_cast<std::size_t>(m_.bitOf[static_cast<std::size_t>(n)]) >= ruleFlags_ &&
+                std::find(stateOnlyFlags_.begin(), stateOnlyFlags_.end(), n) == stateOnlyFlags_.end())
+                stateOnlyFlags_.push_back(n);
+            out.push_back(n);
+        }
+        return out;
+    }
+
+    [[noreturn]] static void refuse(const SceneNode& owner, const std::string& what) {
+        throw std::runtime_error(owner.file + ": object \"" + owner.name + "\": " + what);
+    }
+
+    // The rows of a RoomStates component: an object named by rows is shown exactly while one of
+    // them holds.
+    void readRoomStates(const SceneNode& owner, const json& c) {
+        auto rows = c.find("rows");
+        if (rows == c.end() || !rows->is_array()) refuse(owner, "RoomStates needs its list of rows (\"rows\")");
+        for (const json& row : *rows) {
+            std::string name = row.is_object() ? text(row, "object") : "";
+            if (name.empty()) refuse(owner, "a RoomStates row names no object (\"object\")");
+            std::string what = "RoomStates row for \"" + name + "\"";
+            int target = s_.find(name);
+            if (target < 0) refuse(owner, what + ": no object of that name");
+            FlagCondition when{flagList(row, "set", owner, what), flagList(row, "clear", owner, what)};
+            if (row.contains("lock")) {
+                std::string lock = text(row, "lock");
+                for (std::size_t i = 0; i < t_.locks.size(); ++i)
+                    if (t_.locks[i].component == lock) when.lock = static_cast<int>(i);
+                if (when.lock < 0) refuse(owner, what + ": \"lock\" names no lock of the room (\"" + lock + "\")");
+                m_.lockAsked[static_cast<std::size_t>(when.lock)] = true;
+            }
+            if (auto opened = row.find("opened"); opened != row.end()) {
+                if (!opened->is_boolean()) refuse(owner, what + ": \"opened\" is true or false");
+                when.lockOpened = opened->get<bool>();
+            }
+            roomStateRows_[target].push_back(std::move(when));
+        }
+    }
+
+    // The `taps` rows of a Captions component: a caption answers a tap on its control that changed
+    // nothing, in the states where its flags hold.
+    void readCaptions(const SceneNode& owner, const json& c) {
+        auto taps = c.find("taps");
+        if (taps == c.end()) return;
+        if (!taps->is_array()) refuse(owner, "Captions: \"taps\" is a list of rows");
+        for (const json& row : *taps) {
+            std::string name = row.is_object() ? text(row, "control") : "";
+            if (name.empty()) refuse(owner, "a Captions row names no control (\"control\")");
+            std::string what = "Captions row for \"" + name + "\"";
+            int node = s_.find(name);
+            if (node < 0) refuse(owner, what + ": no object of that name");
+            if (!s_.nodes[static_cast<std::size_t>(node)].component("Button")) refuse(owner, what + ": that object is no control");
+            FlagCondition when{flagList(row, "set", owner, what), flagList(row, "clear", owner, what)};
+            if (text(row, "text").empty()) continue;  // a row without words shows nothing
+            if (auto it = controlOf_.find(node); it != controlOf_.end())
+                m_.captions[static_cast<std::size_t>(it->second)].push_back(std::move(when));
+        }
     }
 
     // The objects that the visibility components and the sequences hide or show, by node.
     void findDynamicObjects() {
+        m_.lockAsked.assign(t_.locks.size(), false);
         for (int n = 0; n < static_cast<int>(s_.nodes.size()); ++n) {
             for (const json& c : s_.nodes[static_cast<std::size_t>(n)].components) {
                 std::string type = text(c, "type");
@@ -97,9 +179,12 @@ private:
                     if (latched) {
                         if (v.flag >= 0) latchFlags_[target].push_back(v.flag);
                     } else {
-                        shown_[target] = {v.flag, v.unless};
+                        FlagCondition when{{v.flag}, {}};
+                        if (v.unless >= 0) when.clear.push_back(v.unless);
+                        m_.shownWhile[target].push_back({std::move(when)});
                     }
                 };
+                if (type == "RoomStates") readRoomStates(s_.nodes[static_cast<std::size_t>(n)], c);
                 if (type == "ImageDel")
                     for (const VisibilityRule& v : t_.imageDel) refer(v, true);
                 if (type == "ItemIcon")
@@ -118,6 +203,7 @@ private:
                 }
             }
         }
+        for (auto& [target, rows] : roomStateRows_) m_.shownWhile[target].push_back(std::move(rows));
     }
 
     int latchBit(int node, int flag, int sequence) {
@@ -134,15 +220,15 @@ private:
         p.node = n;
         for (int a = n; a >= 0; a = s_.nodes[static_cast<std::size_t>(a)].parent) {
             const SceneNode& node = s_.nodes[static_cast<std::size_t>(a)];
-            if (auto it = shown_.find(a); it != shown_.end()) {
-                p.gates.push_back(Gate{Gate::ShownWhile, -1, it->second.first, it->second.second});
+            if (auto it = m_.shownWhile.find(a); it != m_.shownWhile.end()) {
+                for (const std::vector<FlagCondition>& anyOf : it->second) p.gates.push_back(Gate{Gate::ShownWhile, -1, anyOf});
                 continue;  // it is shown and hidden every frame, whatever the file says
             }
             if (!node.active) p.neverShown = true;
             if (auto it = latchFlags_.find(a); it != latchFlags_.end())
-                for (int f : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, f, -1)});
+                for (int f : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, f, -1), {}});
             if (auto it = bedOf_.find(a); it != bedOf_.end())
-                for (int q : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, -1, q)});
+                for (int q : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, -1, q), {}});
         }
         if (s_.isUnder(n, roomPanel_)) {
             float x = s_.canvasX(n) - s_.canvasX(roomPanel_);
@@ -246,8 +332,10 @@ private:
         c.binding = binding;
         place(n, c);
         classify(c);
-        if (c.op == Op::Other) return;  // windows, music, ads: they do not touch the room
+        // Windows, music, ads and the view area's own ripple on empty floor: they do not touch the room.
+        if (c.op == Op::Other) return;
         int id = static_cast<int>(m_.controls.size());
+        controlOf_[n] = id;
         if (c.op == Op::Slot && !c.neverShown) m_.slotControl[static_cast<std::size_t>(c.arg)] = id;
         if (c.op == Op::Dial && !c.neverShown)
             m_.dialControls[static_cast<std::size_t>(c.arg)][static_cast<std::size_t>(c.dial - 1)].push_back(id);
@@ -278,8 +366,11 @@ private:
     const SceneFiles& s_;
     int roomPanel_ = -1, itemPanel_ = -1;
     std::map<int, std::vector<int>> latchFlags_;
-    std::map<int, std::pair<int, int>> shown_;
     std::map<int, std::vector<int>> bedOf_;
+    std::map<int, int> controlOf_;  // node -> control
+    std::map<int, std::vector<FlagCondition>> roomStateRows_;  // per object: the rows that show it
+    std::size_t ruleFlags_ = 0;     // the bits of the flags the rules, locks and pictures touch
+    std::vector<int> stateOnlyFlags_;
 };
 
 }  // namespace

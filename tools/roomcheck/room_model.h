@@ -1,8 +1,10 @@
 #pragma once
 // The player's model of a room: every bound control with the view or page it lies in, the objects
-// whose showing and hiding decides whether a control can be tapped, and the clues.
+// whose showing and hiding decides whether a control can be tapped, the clues, and the captions
+// that answer taps which change nothing.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,19 @@ inline constexpr int kClosed = -1;  // no item page open
 
 enum class Op { View, Page, Rule, Ending, Answer, Dial, SequenceStart, Slot, Close, Look, Other };
 
+// Every flag of `set` set and every flag of `clear` clear, and with a lock, that lock opened (or
+// not) since the room loaded.
+struct FlagCondition {
+    std::vector<int> set, clear;
+    int lock = -1;
+    bool lockOpened = true;
+};
+
 // One condition on an object on the way from the scene root to a control.
 struct Gate {
     enum Kind { HiddenOnceLatched, ShownWhile } kind;
-    int latch = -1;          // HiddenOnceLatched: the latch bit
-    int flag = -1, unless = -1;  // ShownWhile: flag set and `unless` clear
+    int latch = -1;                    // HiddenOnceLatched: the latch bit
+    std::vector<FlagCondition> anyOf;  // ShownWhile: one of them holds
 };
 
 // What can hide an object for good: a flag once set, or the end of a sequence.
@@ -64,6 +74,12 @@ struct RoomModel {
     std::vector<int> bitOf;        // flag number -> bit, -1 when no rule touches it
     std::vector<int> flagOfBit;
     std::vector<std::string> notes;  // what the model leaves out, said once
+    // The objects shown and hidden every frame by the flags (the inventory's icons and frames, the
+    // room's states), whatever the scene file says of them: per object, conditions that must all
+    // hold, each as the list of its alternatives.
+    std::map<int, std::vector<std::vector<FlagCondition>>> shownWhile;
+    std::vector<bool> lockAsked;  // per lock: a room state asks whether it was opened since the room loaded
+    std::vector<std::vector<FlagCondition>> captions;  // per control: its caption rows, in order
 
     // "view 5", "page 9 (item 4, page 1)", or the bar or window a control outside the panels lies in
     std::string where(const Placed& p) const;

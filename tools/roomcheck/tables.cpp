@@ -69,6 +69,9 @@ Tables parse(const json& j) {
         }
         lock.setsFlag = l.value("setsFlag", -1);
         lock.view = l.at("view").get<int>();
+        lock.contents = l.value("contents", std::vector<int>{});
+        for (int f : lock.contents)
+            if (f < 0 || f > 255) throw std::runtime_error("lock " + lock.component + ": contents flag " + std::to_string(f) + " is not 0..255");
         t.locks.push_back(std::move(lock));
     }
     for (const json& s : j.value("sequences", json::array()))
@@ -100,6 +103,12 @@ Tables parse(const json& j) {
         t.canvasW = j.at("canvas").at(0).get<float>();
         t.canvasH = j.at("canvas").at(1).get<float>();
     }
+    const json names = j.value("flagNames", json::object());
+    for (const auto& [number, name] : names.items()) {
+        if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+            throw std::runtime_error("flagNames: \"" + number + "\" is no flag number");
+        t.flagNames[std::stoi(number)] = name.get<std::string>();
+    }
     return t;
 }
 
@@ -125,6 +134,11 @@ int Tables::pageWithinItem(int k) const {
         k -= p;
     }
     return 0;
+}
+
+std::string Tables::flagText(int flag) const {
+    auto it = flagNames.find(flag);
+    return std::to_string(flag) + (it == flagNames.end() ? "" : " " + it->second);
 }
 
 Tables readTables(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's tables as the exporter writes them (or as a small test room brings its own).
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct Lock {
     FlagTest extra{};
     int setsFlag = -1;
     int view = 0;
+    std::vector<int> contents;  // the taken flags of the items behind the lock
 };
 
 struct Sequence {
@@ -82,10 +84,12 @@ struct Tables {
     std::vector<VisibilityRule> iconShowDel, itemIcon, imageDel;
     std::vector<Rect> banners;
     float canvasW = 1080, canvasH = 1920;
+    std::map<int, std::string> flagNames;  // the game's names of its flags, where the tables bring them
 
     int pageCount() const;
     int itemOfPage(int k) const;  // 1..; 0 when out of range
     int pageWithinItem(int k) const;
+    std::string flagText(int flag) const;  // "128 Box1Open", or "128" without a name
 };
 
 // Throws std::runtime_error naming the file and the entry at fault.

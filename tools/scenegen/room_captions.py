@@ -94,6 +94,10 @@ TAPS = (
        for view, count in ((17, 4), (27, 4), (40, 5), (80, 4), (90, 9))]
 )
 
+# Look with the item's card already open: the card is what it shows.
+TAPS += tuple(("Open%02d" % n, [], ("Its card is open above.", "そのカードはもう開いている。", "그 카드는 이미 열려 있다."))
+              for n in range(1, 11))
+
 EVENTS = (
     ("SequenceOnePending", 1, ("Across the room, on the desk, a lid sprang open.", "部屋の向こう、机の上でふたが開く音がした。",
                                "방 건너편 책상 위에서 뚜껑이 열리는 소리가 났다.")),
