@@ -16,6 +16,10 @@ CAPTION_SPOTS = (
     (31, "Lamp", (-250, -9, 364, 402)),
     (63, "Books", (-210, 130, 322, 475)),
     (64, "Books", (-205, 130, 331, 475)),
+    (7, "Books", (173, 264, 470, 120)),
+    (58, "Panel", (0, 16, 484, 544)),
+    (71, "Clock", (0, 373, 220, 220)),
+    (74, "Clock", (0, 373, 220, 220)),
 )
 
 # The same answer for every wrong item offered to a spot.
@@ -82,6 +86,14 @@ TAPS = (
                            "낡은 달력 책들. 사이에 끼워진 것은 없다.")),
        ("V064_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
                            "낡은 달력 책들. 사이에 끼워진 것은 없다."))]
+    + [("V007_Books", [], ("Old books on clockwork and optics; nothing tucked between them.",
+                           "時計仕掛けと光学の古い本。間には何も挟まっていない。",
+                           "시계태엽과 광학에 관한 낡은 책들. 사이에 끼워진 것은 없다.")),
+       ("V058_Panel", ["!PairTwoSolved"], ("The floor panel is held shut from below.", "床板は下から押さえられて開かない。",
+                                          "바닥 판이 아래에서 잠겨 열리지 않는다.")),
+       ("V058_Panel", [], ("The hollow under the panel is empty.", "床板の下のくぼみは空だ。", "바닥 판 아래의 구멍은 비어 있다.")),
+       ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
+       ("V074_Clock", [], ("The clockwork ticks steadily.", "時計仕掛けが規則正しく時を刻んでいる。", "시계태엽이 규칙적으로 째깍거린다."))]
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
