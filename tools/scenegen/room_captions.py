@@ -11,6 +11,9 @@ from flag_names import NOTHING_SELECTED
 
 # Hot spots of their own for things that look like a puzzle and are not one: (view, name, rect).
 CAPTION_SPOTS = (
+    (1, "Portrait", (0, 425, 130, 170)),
+    (1, "Window", (-285, 300, 210, 390)),
+    (70, "Disc", (0, 60, 700, 700)),
     (8, "Bird", (0, 40, 820, 640)),
     (30, "Lids", (0, -183, 842, 395)),
     (31, "Lamp", (-250, -9, 364, 402)),
@@ -78,6 +81,12 @@ TAPS = (
                             "시계태엽 아래의 빈 고리."))
     + refusal("V072_Holder", ("An empty stand with three prongs, made to hold a stone.", "三本爪の空の台。石をのせる形だ。",
                               "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."))
+    + [("V001_Portrait", [], ("A stern old scholar looks down at the room.", "厳しい顔の老学者が部屋を見下ろしている。",
+                               "엄격한 얼굴의 노학자가 방을 내려다본다.")),
+       ("V001_Window", [], ("The window is fastened shut. The sun is going down.", "窓は固く閉ざされている。日が沈んでいく。",
+                             "창문은 단단히 잠겨 있다. 해가 지고 있다.")),
+       ("V070_Disc", [], ("The enamel birds go round and round as the music plays.", "音楽に合わせて、七宝の鳥がくるくる回る。",
+                          "음악에 맞춰 칠보 새들이 빙글빙글 돈다."))]
     + [("V008_Bird", [], ("A little bird pecks at sunflower seeds.", "小鳥がひまわりの種をついばんでいる。",
                           "작은 새가 해바라기 씨를 쪼아 먹고 있다."))]
     + [("V031_Lamp", ["!PairOneSolved"], ("The lamp won't light.", "ランプはつかない。", "램프가 켜지지 않는다.")),
@@ -111,6 +120,10 @@ TAPS += tuple(("Open%02d" % n, [], ("Its card is open above.", "そのカード�
               for n in range(1, 11))
 
 EVENTS = (
+    ("Item2Applied", 1, ("The bird pecks at the seeds. Something dropped to the floor of its cage.",
+                         "小鳥が種をついばむ。鳥かごの底に何かが落ちた。", "새가 씨앗을 쪼아 먹는다. 새장 바닥에 무언가 떨어졌다.")),
+    ("Item10Applied", 1, ("The roll is in: the music box opens and plays.", "ロールが収まり、オルゴールが開いて鳴り出した。",
+                          "롤이 들어가자 오르골이 열리며 울리기 시작했다.")),
     ("SequenceOnePending", 1, ("Across the room, on the desk, a lid sprang open.", "部屋の向こう、机の上でふたが開く音がした。",
                                "방 건너편 책상 위에서 뚜껑이 열리는 소리가 났다.")),
     ("SequenceOnePending", 0, ("The tiles are still. On the desk, a lid snapped shut.", "板が止まった。机の上でふたが閉じる音がした。",
