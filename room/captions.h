@@ -28,7 +28,7 @@ public:
 
     // Shows `text` for `seconds`, in the device's language.
     void show(const LocalText& text);
-    bool showing() const { return left_ > 0; }
+    bool showing() const { return hideAt_ >= 0; }
 
     engine::ObjRef line;  // carries the caption's label; hidden between captions
     engine::ObjRef PanelRooms;
@@ -55,9 +55,11 @@ private:
     Flags beforeTap_{};
     float roomsBefore_ = 0, itemsBefore_ = 0;
     std::optional<std::size_t> pending_;  // the row that holds for the tap under way
-    float left_ = 0;                     // seconds the caption still shows
+    // Times since start, not counted-down frame times: the frame after a wait for input carries
+    // the whole wait, which would end a caption shown in that very frame.
+    double hideAt_ = -1;                 // when the caption goes; below 0: none shows
     std::vector<Shaken> shaken_;
-    float shakeTime_ = 0;
+    double shakeStart_ = 0;
 };
 
 }  // namespace game

@@ -74,7 +74,7 @@ SPOTS = {
     93: [("Passage", "Moves.GameEnding2")],
     # The alcove's arch is barred until the machine has run: from the wall it leads to the machine's
     # corner, whose close-up shows the arch open once the machine has run.
-    WEST: [("Cupboard", "Moves.Idou06kol"), ("Machine", "Moves.Idou11kol"), ("Pedestal", "Moves.Idou12kol"),
+    WEST: [("Cupboard", "Moves.Idou06kol", ["!Item9Taken"]), ("CupboardOpen", "Moves.STAGE050", ["Item9Taken"]), ("Machine", "Moves.Idou11kol"), ("Pedestal", "Moves.Idou12kol"),
            ("Alcove", "Moves.Idou11kol", ["!PairOneSolved"]), ("AlcoveOpen", "Moves.STAGE009", ["PairOneSolved"]),
            ("Safe", "Moves.Idou19kol", [["!Kolbox4Answer.opened"], ["Item5Taken"]]),
            ("SafeOpen", "Moves.STAGE081", ["Kolbox4Answer.opened", "!Item5Taken"])],

@@ -11,11 +11,18 @@ from flag_names import NOTHING_SELECTED
 
 # Hot spots of their own for things that look like a puzzle and are not one: (view, name, rect).
 CAPTION_SPOTS = (
+    (1, "Portrait", (0, 425, 130, 170)),
+    (1, "Window", (-285, 300, 210, 390)),
+    (70, "Disc", (0, 60, 700, 700)),
     (8, "Bird", (0, 40, 820, 640)),
     (30, "Lids", (0, -183, 842, 395)),
     (31, "Lamp", (-250, -9, 364, 402)),
     (63, "Books", (-210, 130, 322, 475)),
     (64, "Books", (-205, 130, 331, 475)),
+    (7, "Books", (173, 264, 470, 120)),
+    (58, "Panel", (0, 16, 484, 544)),
+    (71, "Clock", (0, 373, 220, 220)),
+    (74, "Clock", (0, 373, 220, 220)),
 )
 
 # The same answer for every wrong item offered to a spot.
@@ -74,6 +81,12 @@ TAPS = (
                             "시계태엽 아래의 빈 고리."))
     + refusal("V072_Holder", ("An empty stand with three prongs, made to hold a stone.", "三本爪の空の台。石をのせる形だ。",
                               "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."))
+    + [("V001_Portrait", [], ("A stern old scholar looks down at the room.", "厳しい顔の老学者が部屋を見下ろしている。",
+                               "엄격한 얼굴의 노학자가 방을 내려다본다.")),
+       ("V001_Window", [], ("The window is fastened shut. The sun is going down.", "窓は固く閉ざされている。日が沈んでいく。",
+                             "창문은 단단히 잠겨 있다. 해가 지고 있다.")),
+       ("V070_Disc", [], ("The enamel birds go round and round as the music plays.", "音楽に合わせて、七宝の鳥がくるくる回る。",
+                          "음악에 맞춰 칠보 새들이 빙글빙글 돈다."))]
     + [("V008_Bird", [], ("A little bird pecks at sunflower seeds.", "小鳥がひまわりの種をついばんでいる。",
                           "작은 새가 해바라기 씨를 쪼아 먹고 있다."))]
     + [("V031_Lamp", ["!PairOneSolved"], ("The lamp won't light.", "ランプはつかない。", "램프가 켜지지 않는다.")),
@@ -82,6 +95,14 @@ TAPS = (
                            "낡은 달력 책들. 사이에 끼워진 것은 없다.")),
        ("V064_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
                            "낡은 달력 책들. 사이에 끼워진 것은 없다."))]
+    + [("V007_Books", [], ("Old books on clockwork and optics; nothing tucked between them.",
+                           "時計仕掛けと光学の古い本。間には何も挟まっていない。",
+                           "시계태엽과 광학에 관한 낡은 책들. 사이에 끼워진 것은 없다.")),
+       ("V058_Panel", ["!PairTwoSolved"], ("The floor panel is held shut from below.", "床板は下から押さえられて開かない。",
+                                          "바닥 판이 아래에서 잠겨 열리지 않는다.")),
+       ("V058_Panel", [], ("The hollow under the panel is empty.", "床板の下のくぼみは空だ。", "바닥 판 아래의 구멍은 비어 있다.")),
+       ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
+       ("V074_Clock", [], ("The clockwork ticks steadily.", "時計仕掛けが規則正しく時を刻んでいる。", "시계태엽이 규칙적으로 째깍거린다."))]
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
@@ -99,6 +120,10 @@ TAPS += tuple(("Open%02d" % n, [], ("Its card is open above.", "そのカード�
               for n in range(1, 11))
 
 EVENTS = (
+    ("Item2Applied", 1, ("The bird pecks at the seeds. Something dropped to the floor of its cage.",
+                         "小鳥が種をついばむ。鳥かごの底に何かが落ちた。", "새가 씨앗을 쪼아 먹는다. 새장 바닥에 무언가 떨어졌다.")),
+    ("Item10Applied", 1, ("The roll is in: the music box opens and plays.", "ロールが収まり、オルゴールが開いて鳴り出した。",
+                          "롤이 들어가자 오르골이 열리며 울리기 시작했다.")),
     ("SequenceOnePending", 1, ("Across the room, on the desk, a lid sprang open.", "部屋の向こう、机の上でふたが開く音がした。",
                                "방 건너편 책상 위에서 뚜껑이 열리는 소리가 났다.")),
     ("SequenceOnePending", 0, ("The tiles are still. On the desk, a lid snapped shut.", "板が止まった。机の上でふたが閉じる音がした。",

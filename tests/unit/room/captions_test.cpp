@@ -231,3 +231,19 @@ TEST(StateRowsWithALock, ALockTheSceneDoesNotHoldIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CaptionsTest, ACaptionShownAfterALongWaitStaysItsTime) {
+    // A window that waited for input hands the whole wait to the next frame as its frame time.
+    g.world().setFrameDelta(30);
+    tap(-300, 0);
+    EXPECT_TRUE(captionShown());
+    g.world().setFrameDelta(1.0f / 60);
+    g.frame(60);
+    EXPECT_TRUE(captionShown());
+    g.frame(80);
+    EXPECT_FALSE(captionShown());
+}
+
+}  // namespace
