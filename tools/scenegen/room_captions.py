@@ -69,14 +69,14 @@ TAPS = (
          "機械はうなるが、レバーは固い。隣の台座の杯が空だ。", "기계는 웅웅거리지만 레버가 꽉 걸려 있다. 옆 받침대의 잔이 비어 있다."))]
     + refusal("V067_Cup", ("An empty brass cup, shaped to hold a stone.", "石をのせる形の、空の真鍮の杯。",
                            "돌을 올려놓는 모양의 빈 놋쇠 잔."))
-    + [("V009_Dial", ["PairTwoSolved"], ("The big dial has done its work.", "大きな文字盤はもう役目を終えた。",
-                                         "큰 다이얼은 이미 제 할 일을 마쳤다.")),
-       ("V009_Dial", ["!Item8Applied"], ("The big dial won't turn. The clockwork beside it is still.",
-                                          "大きな文字盤は回らない。横の時計仕掛けが止まっている。",
-                                          "큰 다이얼이 돌지 않는다. 옆의 시계태엽이 멈춰 있다.")),
-       ("V009_Dial", ["!Item9AppliedSecond"], ("The big dial won't turn. The crystal stand beside it is empty.",
-                                                "大きな文字盤は回らない。横の水晶の台が空だ。",
-                                                "큰 다이얼이 돌지 않는다. 옆의 수정 받침대가 비어 있다."))]
+    + [("V009_Dial", ["PairTwoSolved"], ("The barred panel has done its work.", "格子の板はもう役目を終えた。",
+                                         "창살 판은 이미 제 할 일을 마쳤다.")),
+       ("V009_Dial", ["!Item8Applied"], ("The barred panel won't move. The clockwork beside it is still.",
+                                          "格子の板は動かない。横の時計仕掛けが止まっている。",
+                                          "창살 판이 움직이지 않는다. 옆의 시계태엽이 멈춰 있다.")),
+       ("V009_Dial", ["!Item9AppliedSecond"], ("The barred panel won't move. The crystal stand beside it is empty.",
+                                                "格子の板は動かない。横の水晶の台が空だ。",
+                                                "창살 판이 움직이지 않는다. 옆의 수정 받침대가 비어 있다."))]
     + refusal("V071_Hook", ("An empty hook under the clockwork.", "時計仕掛けの下の、空のフック。",
                             "시계태엽 아래의 빈 고리."))
     + refusal("V072_Holder", ("An empty stand with three prongs, made to hold a stone.", "三本爪の空の台。石をのせる形だ。",
