@@ -59,7 +59,13 @@ void Captions::afterTap(const engine::SceneObject&) {
 
 void Captions::show(const LocalText& text) {
     if (!line) return;
-    if (auto* label = line->get<engine::Label>()) label->setText(text.in(world().platform().systemLanguage()));
+    const std::string& line_text = text.in(world().platform().systemLanguage());
+    if (showing() && shownInFrame_ == world().frameCount())
+        shown_ += " " + line_text;
+    else
+        shown_ = line_text;
+    shownInFrame_ = world().frameCount();
+    if (auto* label = line->get<engine::Label>()) label->setText(shown_);
     line->setActive(true);
     hideAt_ = world().timeSinceStart() + seconds;
 }

@@ -5,7 +5,9 @@
 // the scene's; this component only tells which one holds.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -26,7 +28,8 @@ public:
     void beforeTap(const engine::SceneObject& control) override;
     void afterTap(const engine::SceneObject& control) override;
 
-    // Shows `text` for `seconds`, in the device's language.
+    // Shows `text` for `seconds`, in the device's language; texts shown in the same frame (a tap
+    // and a change it caused elsewhere) are shown together.
     void show(const LocalText& text);
     bool showing() const { return hideAt_ >= 0; }
 
@@ -58,6 +61,8 @@ private:
     // Times since start, not counted-down frame times: the frame after a wait for input carries
     // the whole wait, which would end a caption shown in that very frame.
     double hideAt_ = -1;                 // when the caption goes; below 0: none shows
+    std::uint64_t shownInFrame_ = 0;
+    std::string shown_;
     std::vector<Shaken> shaken_;
     double shakeStart_ = 0;
 };
