@@ -21,6 +21,8 @@ CAPTION_SPOTS = (
     (64, "Books", (-205, 130, 331, 475)),
     (7, "Books", (173, 264, 470, 120)),
     (58, "Panel", (0, 16, 484, 544)),
+    (81, "Papers", (0, 10, 300, 110)),
+    (82, "Papers", (0, 10, 300, 110)),
     (71, "Clock", (0, 373, 220, 220)),
     (74, "Clock", (0, 373, 220, 220)),
 )
@@ -104,6 +106,10 @@ TAPS = (
        ("V058_Panel", ["!PairTwoSolved"], ("The floor panel is held shut from below.", "床板は下から押さえられて開かない。",
                                           "바닥 판이 아래에서 잠겨 열리지 않는다.")),
        ("V058_Panel", [], ("The hollow under the panel is empty.", "床板の下のくぼみは空だ。", "바닥 판 아래의 구멍은 비어 있다.")),
+       ("V081_Papers", [], ("Old deeds and letters, nothing of use.", "古い証書と手紙。役に立ちそうなものはない。",
+                            "낡은 증서와 편지. 쓸 만한 것은 없다.")),
+       ("V082_Papers", [], ("Old deeds and letters, nothing of use.", "古い証書と手紙。役に立ちそうなものはない。",
+                            "낡은 증서와 편지. 쓸 만한 것은 없다.")),
        ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
        ("V074_Clock", [], ("The clockwork ticks steadily.", "時計仕掛けが規則正しく時を刻んでいる。", "시계태엽이 규칙적으로 째깍거린다."))]
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
