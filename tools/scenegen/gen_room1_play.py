@@ -245,7 +245,7 @@ event_rows = [dict({"flag": condition([flag])["set"][0], "becomes": becomes}, **
               for flag, becomes, texts in room_captions.EVENTS]
 objects.append(obj("Captions", components=[
     {"type": "Captions", "line": "CaptionLine", "PanelRooms": "PanelRooms", "PanelItems": "PanelItems",
-     "taps": tap_rows, "events": event_rows}]))
+     "taps": tap_rows, "events": event_rows, "seconds": 2.5}]))
 
 objects.append(obj("RoomPictures", (0, 0), (10, 10), [
     {"type": "ImageDel", **{"Kesi%d" % k: "Kesi%d" % k for k in range(1, 11)}},

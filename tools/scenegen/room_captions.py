@@ -90,8 +90,8 @@ TAPS = (
                                "엄격한 얼굴의 노학자가 방을 내려다본다.")),
        ("V001_Window", [], ("The window is fastened shut. The sun is going down.", "窓は固く閉ざされている。日が沈んでいく。",
                              "창문은 단단히 잠겨 있다. 해가 지고 있다.")),
-       ("V070_Disc", [], ("The enamel birds go round and round as the music plays.", "音楽に合わせて、七宝の鳥がくるくる回る。",
-                          "음악에 맞춰 칠보 새들이 빙글빙글 돈다."))]
+       ("V070_Disc", [], ("The music plays. Enamel birds are set all around the disc.", "音楽が鳴っている。円盤には七宝の鳥がずらりと並ぶ。",
+                          "음악이 울린다. 원반에는 칠보 새들이 빙 둘러 박혀 있다."))]
     + [("V008_Bird", [], ("A little bird pecks at sunflower seeds.", "小鳥がひまわりの種をついばんでいる。",
                           "작은 새가 해바라기 씨를 쪼아 먹고 있다."))]
     + [("V031_Lamp", ["!PairOneSolved"], ("The lamp won't light.", "ランプはつかない。", "램프가 켜지지 않는다.")),
@@ -111,7 +111,7 @@ TAPS = (
        ("V082_Papers", [], ("Old deeds and letters, nothing of use.", "古い証書と手紙。役に立ちそうなものはない。",
                             "낡은 증서와 편지. 쓸 만한 것은 없다.")),
        ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
-       ("V074_Clock", [], ("The clockwork ticks steadily.", "時計仕掛けが規則正しく時を刻んでいる。", "시계태엽이 규칙적으로 째깍거린다."))]
+       ("V074_Clock", [], ("The pendulum swings steadily.", "振り子が規則正しく揺れている。", "진자가 규칙적으로 흔들린다."))]
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
@@ -137,7 +137,7 @@ EVENTS = (
                                "책상 위에서 뚜껑이 열리는 소리가 났다.")),
     ("SequenceOnePending", 0, ("The tiles are still. On the desk, a lid snapped shut.", "板が止まった。机の上でふたが閉じる音がした。",
                                "판이 멈췄다. 책상 위에서 뚜껑이 닫히는 소리가 났다.")),
-    ("SequenceTwoPending", 0, ("The bars are gone, the clockwork ticks on. Something clicked under the floor.",
-                               "棒が落ち、時計仕掛けが動き出した。床の下で何かがカチッと鳴った。",
-                               "막대가 사라지고 시계태엽이 돌아간다. 바닥 아래에서 무언가 딸깍했다.")),
+    ("SequenceTwoPending", 0, ("The bars are gone and the pendulum swings. Something clicked under the floor.",
+                               "棒が落ち、振り子が揺れている。床の下で何かがカチッと鳴った。",
+                               "막대가 사라지고 진자가 흔들린다. 바닥 아래에서 무언가 딸깍했다.")),
 )
