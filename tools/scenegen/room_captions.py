@@ -112,6 +112,10 @@ TAPS = (
                             "낡은 증서와 편지. 쓸 만한 것은 없다.")),
        ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
        ("V074_Clock", [], ("The pendulum swings steadily.", "振り子が規則正しく揺れている。", "진자가 규칙적으로 흔들린다."))]
+    + [("V030_Lids", ["PairOneSolved", "!SequenceOnePending"],
+        ("Both lids are shut fast again. They opened only while the machine's tiles turned.",
+         "二つのふたはまた固く閉じた。開いたのは機械の板が回っていた間だけだ。",
+         "두 뚜껑이 다시 꽉 닫혔다. 기계의 판이 도는 동안에만 열렸다."))]
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
