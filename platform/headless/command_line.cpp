@@ -12,14 +12,14 @@ namespace engine {
 CommandLine::CommandLine(int argc, const char* const* argv, std::span<const OptionSpec> options) {
     for (int i = 1; i < argc && error_.empty(); ++i) {
         const std::string name = argv[i];
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const OptionSpec& o : options)
-            if (name == o.name) spec = &o;
-        if (!spec) {
+            if (name == o.name) option = &o;
+        if (!option) {
             error_ = "unknown argument " + quote(name);
         } else if (given_.count(name)) {
             error_ = name + " is given twice";
-        } else if (!spec->takesValue) {
+        } else if (!option->takesValue) {
             given_[name];
         } else if (i + 1 >= argc) {
             error_ = name + " needs a value";

@@ -44,6 +44,13 @@ def dials(view, count):
     return ["V%03d_Dial%d" % (view, i) for i in range(1, count + 1)]
 
 
+# Answers that more than one spot gives.
+ALMANACS = ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
+            "낡은 달력 책들. 사이에 끼워진 것은 없다.")
+PAPERS = ("Old deeds and letters, nothing of use.", "古い証書と手紙。役に立ちそうなものはない。", "낡은 증서와 편지. 쓸 만한 것은 없다.")
+SLACK_CORD = ("The cord hangs slack: the tiles have turned for good.", "ひもはたるんでいる。板はもう回り終えた。",
+              "끈이 늘어져 있다. 판은 이미 다 돌았다.")
+
 WRONG_CODE = ("Click... the lock stays shut.", "カチッ…錠は開かない。", "딸깍… 자물쇠는 열리지 않는다.")
 
 TAPS = (
@@ -100,28 +107,21 @@ TAPS = (
                           "작은 새가 해바라기 씨를 쪼아 먹고 있다."))]
     + [("V031_Lamp", ["!PairOneSolved"], ("The lamp won't light.", "ランプはつかない。", "램프가 켜지지 않는다.")),
        ("V031_Lamp", [], ("The lamp glows warmly.", "ランプが暖かく灯っている。", "램프가 따뜻하게 빛난다.")),
-       ("V005_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
-                           "낡은 달력 책들. 사이에 끼워진 것은 없다.")),
+       ("V005_Books", [], ALMANACS),
        ("V005_Sconce", [], ("A candle burns quietly in its brass sconce.", "真鍮の燭台で、ろうそくが静かに燃えている。",
                             "놋쇠 촛대에서 촛불이 조용히 타고 있다.")),
-       ("V063_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
-                           "낡은 달력 책들. 사이에 끼워진 것은 없다.")),
-       ("V064_Books", [], ("Old almanacs; nothing tucked between them.", "古い暦の本。間には何も挟まっていない。",
-                           "낡은 달력 책들. 사이에 끼워진 것은 없다."))]
+       ("V063_Books", [], ALMANACS),
+       ("V064_Books", [], ALMANACS)]
     + [("V007_Books", [], ("Old books on clockwork and optics; nothing tucked between them.",
                            "時計仕掛けと光学の古い本。間には何も挟まっていない。",
                            "시계태엽과 광학에 관한 낡은 책들. 사이에 끼워진 것은 없다.")),
        ("V058_Panel", ["!PairTwoSolved"], ("The floor panel is held shut from below.", "床板は下から押さえられて開かない。",
                                           "바닥 판이 아래에서 잠겨 열리지 않는다.")),
        ("V058_Panel", [], ("The hollow under the panel is empty.", "床板の下のくぼみは空だ。", "바닥 판 아래의 구멍은 비어 있다.")),
-       ("V081_Papers", [], ("Old deeds and letters, nothing of use.", "古い証書と手紙。役に立ちそうなものはない。",
-                            "낡은 증서와 편지. 쓸 만한 것은 없다.")),
-       ("V082_Papers", [], ("Old deeds and letters, nothing of use.", "古い証書と手紙。役に立ちそうなものはない。",
-                            "낡은 증서와 편지. 쓸 만한 것은 없다.")),
-       ("V062_Cord", [], ("The cord hangs slack: the tiles have turned for good.", "ひもはたるんでいる。板はもう回り終えた。",
-                          "끈이 늘어져 있다. 판은 이미 다 돌았다.")),
-       ("V065_Cord", [], ("The cord hangs slack: the tiles have turned for good.", "ひもはたるんでいる。板はもう回り終えた。",
-                          "끈이 늘어져 있다. 판은 이미 다 돌았다.")),
+       ("V081_Papers", [], PAPERS),
+       ("V082_Papers", [], PAPERS),
+       ("V062_Cord", [], SLACK_CORD),
+       ("V065_Cord", [], SLACK_CORD),
        ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
        ("V074_Clock", [], ("The pendulum swings steadily.", "振り子が規則正しく揺れている。", "진자가 규칙적으로 흔들린다."))]
     + [("V030_Lids", ["PairOneSolved", "!SequenceOnePending"],
