@@ -70,6 +70,11 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
       texts_(budget.textBytes, budget.idleFrames),
       fontPath_(findFont(assets)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) log_(std::string("text cannot be drawn: ") + TTF_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        for (int limit : {info.max_texture_width, info.max_texture_height})
+            if (limit > 0) maxPictureSide_ = std::min(maxPictureSide_, limit);
+    }
 }
 
 CanvasPainter::~CanvasPainter() {
@@ -134,7 +139,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
         d = std::move(early->second);
         preloaded_.erase(early);
     } else {
-        d = decodePicture(pictureDir_, name);
+        d = decodePicture(pictureDir_, name, maxPictureSide_);
     }
     SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
     if (d.surface && !texture) d.why = SDL_GetError();
