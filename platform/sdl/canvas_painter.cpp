@@ -10,6 +10,7 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
+#include "platform/sdl/font_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
 
@@ -207,11 +208,15 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
     if (TextBlock* b = texts_.use(key, frame_)) return b;
     if (!font_) {
         if (fontReported_) return nullptr;
-        if (!fontPath_.empty()) font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+        std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);
+        if (!fontPath_.empty() && fault.empty()) {
+            font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+            if (!font_) fault = TTF_GetError();
+        }
         if (!font_) {
             fontReported_ = true;
             log_(fontPath_.empty() ? std::string("no font for labels was found; set ESCAPE_FONT to one")
-                                   : "font " + fontPath_.string() + " cannot be opened: " + TTF_GetError());
+                                   : "font " + fontPath_.string() + " cannot be opened: " + fault);
             return nullptr;
         }
         fontSize_ = pixelSize;
