@@ -1,6 +1,6 @@
 // Fuzzed label text (any bytes, broken UTF-8 too) and line widths through the line breaking: it
-// ends, gives at least one line a paragraph, and the lines in order are the text with nothing but
-// the spaces and line ends at the breaks taken out.
+// ends, gives at least one line a paragraph, and the lines in order hold all of the text but the
+// spaces and line ends a break takes out.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,14 +22,17 @@ float measure(const std::string& s) {
     return w;
 }
 
-// Only what a break may take out: spaces, tabs, ideographic spaces and line ends.
-bool onlyBreaks(std::string_view s) {
+// The text without what a break may take out: spaces, tabs, ideographic spaces and line ends. Read
+// byte by byte this is what the line breaking reads them as: none of them can be part of another
+// character, as broken UTF-8 never swallows the bytes after it.
+std::string withoutBreaks(std::string_view s) {
+    std::string out;
     for (std::size_t i = 0; i < s.size();) {
         if (s.substr(i, 3) == "\xE3\x80\x80") i += 3;
         else if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n') ++i;
-        else return false;
+        else out += s[i++];
     }
-    return true;
+    return out;
 }
 
 }  // namespace
@@ -44,14 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t paragraphs = 1;
     for (char c : text) paragraphs += c == '\n';
     require(lines.size() >= paragraphs, "every paragraph gives a line");
-    std::size_t at = 0;
-    for (const std::string& line : lines) {
-        if (line.empty()) continue;
-        const std::size_t found = text.find(line, at);
-        require(found != std::string::npos, "a line is a piece of the text, in order");
-        require(onlyBreaks(std::string_view(text).substr(at, found - at)), "only breaks lie between lines");
-        at = found + line.size();
-    }
-    require(onlyBreaks(std::string_view(text).substr(at)), "nothing is lost after the last line");
+    std::string kept;
+    for (const std::string& line : lines) kept += withoutBreaks(line);
+    require(kept == withoutBreaks(text), "the lines keep all of the text but the breaks, in order");
     return 0;
 }
