@@ -6,6 +6,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/sdl/file_bytes.h"
+#include "platform/sdl/jpeg_check.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -20,6 +21,13 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, De
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         d.why = "cannot read " + fileName + ": the file is too large";
         return;
+    }
+    // The decoder reads a JPEG's tables as they come, also for its size: the file is looked over first.
+    if (looksLikeJpeg(bytes)) {
+        if (std::string fault = jpegFault(bytes); !fault.empty()) {
+            d.why = "cannot read " + fileName + ": " + fault;
+            return;
+        }
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());

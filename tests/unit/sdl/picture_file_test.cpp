@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/picture_file.h"
 
@@ -105,6 +107,66 @@ TEST(PictureFile, PicturesThatCannotBeDecodedAreRefusedByName) {
     DecodedPicture edge = decodePictureBytes(blackPng(kMaxPictureSide, 1), "edge.png");
     ASSERT_NE(edge.surface, nullptr) << edge.why;
     EXPECT_TRUE(edge.solid);
+}
+
+// The segments of a JPEG file up to its scan: marker and where the segment begins (at its 0xFF).
+std::vector<std::pair<unsigned, std::size_t>> segments(const std::string& jpeg) {
+    std::vector<std::pair<unsigned, std::size_t>> out;
+    for (std::size_t at = 2; at + 4 <= jpeg.size();) {
+        const unsigned marker = static_cast<unsigned char>(jpeg[at + 1]);
+        out.emplace_back(marker, at);
+        if (marker == 0xDA) break;
+        at += 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+    }
+    return out;
+}
+
+std::size_t segmentAt(const std::string& jpeg, unsigned marker, int nth = 0) {
+    for (auto [m, at] : segments(jpeg))
+        if (m == marker && nth-- == 0) return at;
+    ADD_FAILURE() << "no segment " << marker;
+    return 0;
+}
+
+// The JPEG checks that keep what the decoder would misread from it: a Huffman table with more
+// codes than there are, a scan with a table never defined, markers out of place.
+TEST(PictureFile, JpegsTheDecoderWouldMisreadAreRefused) {
+    const std::string jpeg = bytesOf(kPictures / "rk_1.jpg");
+    ASSERT_EQ(segments(jpeg).size(), 9u) << "JFIF, two quantisation tables, the frame, four Huffman tables, the scan";
+    auto changed = [&](std::size_t at, const std::string& bytes) { return std::string(jpeg).replace(at, bytes.size(), bytes); };
+    const std::size_t dht = segmentAt(jpeg, 0xC4), sos = segmentAt(jpeg, 0xDA), sof = segmentAt(jpeg, 0xC0);
+    const std::size_t lastDht = segmentAt(jpeg, 0xC4, 3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Two code counts of 255: the decoder would write past its tables.
+        {"a Huffman table with more codes than there are", changed(dht + 5 + 14, "\xFF\xFF"), "claims"},
+        {"a scan with a table never defined", std::string(jpeg).erase(lastDht, sos - lastDht), "not defined"},
+        {"a scan naming table 5", changed(sos + 6, "\x55"), "no valid Huffman table"},
+        {"bytes between two segments", std::string(jpeg).insert(sof, "xyz"), "a marker is missing"},
+        {"a restart marker between segments", std::string(jpeg).insert(sof, "\xFF\xD0"), "a stray marker"},
+        {"cut in its coded data", jpeg.substr(0, jpeg.size() - 40), "cut short"},
+        {"a segment longer than the file", changed(sof + 2, "\x7F\xFF"), "cut short"},
+    };
+    for (const Case& c : cases) {
+        DecodedPicture d = decodePictureBytes(c.bytes, "pic.jpg");
+        EXPECT_EQ(d.surface, nullptr) << c.what;
+        EXPECT_NE(d.why.find(c.reason), std::string::npos) << c.what << ": " << d.why;
+    }
+}
+
+TEST(PictureFile, EveryCookedPictureReads) {
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(kPictures)) {
+        std::string why;
+        Surface p(readPictureFile(entry.path(), why));
+        EXPECT_NE(p.s, nullptr) << entry.path().filename() << ": " << why;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
 }
 
 TEST(PictureFile, AFileThatIsNoPictureIsRefusedByName) {
