@@ -94,6 +94,9 @@ TEST(PictureFile, PicturesThatCannotBeDecodedAreRefusedByName) {
         {"one pixel too wide", blackPng(kMaxPictureSide + 1, 1), kMaxPictureSide, "4097 x 1 is larger"},
         {"one pixel too tall", blackPng(1, kMaxPictureSide + 1), kMaxPictureSide, "1 x 4097 is larger"},
         {"larger than the renderer takes", blackPng(64, 64), 32, "64 x 64 is larger than 32 x 32"},
+        // The decoder would make room for the whole chunk before reading it.
+        {"a PNG with a chunk that claims a gigabyte", png.substr(0, png.size() - 12) + bigEndian32(1u << 30) + "IDAT",
+         kMaxPictureSide, "outofmem"},
         {"a PNG cut in half", png.substr(0, png.size() / 2), kMaxPictureSide, ""},
         {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), kMaxPictureSide, ""},
         {"a JPEG without its end", jpeg.substr(0, jpeg.size() - 2), kMaxPictureSide, ""},
