@@ -15,7 +15,7 @@ bool restart(unsigned char m) { return m >= 0xD0 && m <= 0xD7; }
 
 struct Walk {
     std::string_view bytes;
-    std::size_t at = 2;
+    std::size_t at;
     // Which Huffman tables are defined: DC (class 0) and AC (class 1), four of each.
     std::array<std::array<bool, 4>, 2> defined{};
     bool frame = false, progressive = false;
@@ -111,15 +111,22 @@ struct Walk {
     }
 };
 
-}  // namespace
-
-bool looksLikeJpeg(std::string_view bytes) {
-    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == kMark && static_cast<unsigned char>(bytes[1]) == 0xD8;
+// Where the first segment begins after the start-of-image marker, which fill bytes may precede as
+// they may any marker (the decoder takes such a file for a JPEG); 0 when there is none.
+std::size_t afterStart(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) == kMark) ++at;
+    return at > 0 && at < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xD8 ? at + 1 : 0;
 }
 
+}  // namespace
+
+bool looksLikeJpeg(std::string_view bytes) { return afterStart(bytes) > 0; }
+
 std::string jpegFault(std::string_view bytes) {
-    if (!looksLikeJpeg(bytes)) return "not a JPEG file";
-    return Walk{bytes}.run();
+    const std::size_t start = afterStart(bytes);
+    if (start == 0) return "not a JPEG file";
+    return Walk{bytes, start}.run();
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Whether the bytes begin as a JPEG file does (its start-of-image marker).
+// Whether the bytes begin as the decoder takes a JPEG file to: with its start-of-image marker,
+// after any number of fill bytes.
 bool looksLikeJpeg(std::string_view bytes);
 
 // Why the JPEG file is not sound; empty when it is.

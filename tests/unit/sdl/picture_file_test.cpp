@@ -153,6 +153,8 @@ TEST(PictureFile, JpegsTheDecoderWouldMisreadAreRefused) {
         {"a restart marker between segments", std::string(jpeg).insert(sof, "\xFF\xD0"), "a stray marker"},
         {"cut in its coded data", jpeg.substr(0, jpeg.size() - 40), "cut short"},
         {"a segment longer than the file", changed(sof + 2, "\x7F\xFF"), "cut short"},
+        // The decoder skips fill bytes before the first marker too.
+        {"fill bytes before the start", "\xFF\xFF" + std::string(jpeg).erase(lastDht, sos - lastDht), "not defined"},
     };
     for (const Case& c : cases) {
         DecodedPicture d = decodePictureBytes(c.bytes, "pic.jpg");
