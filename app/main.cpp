@@ -8,6 +8,7 @@
 #include "app/game_probe.h"
 #include "app/game_types.h"
 #include "platform/core/world.h"
+#include "platform/headless/command_line.h"
 #include "platform/headless/harness.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl_app.h"
@@ -23,38 +24,30 @@ void usage(std::ostream& out) {
            "  --out DIR: where the script's screenshots go (default: the script's folder)\n";
 }
 
+constexpr engine::OptionSpec kOptions[] = {
+    {"--headless", false}, {"--trace", false}, {"--script", true}, {"--prefs", true},
+    {"--assets", true},    {"--out", true},    {"--help", false},  {"-h", false},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false, trace = false;
-    std::string script, prefs, assets, out;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                std::cerr << a << " needs a value\n";
-                usage(std::cerr);
-                std::exit(2);
-            }
-            out = argv[++i];
-        };
-        if (a == "--headless") headless = true;
-        else if (a == "--trace") trace = true;
-        else if (a == "--script") value(script);
-        else if (a == "--prefs") value(prefs);
-        else if (a == "--assets") value(assets);
-        else if (a == "--out") value(out);
-        else if (a == "--help" || a == "-h") {
-            usage(std::cout);
-            return 0;
-        } else {
-            std::cerr << "unknown argument " << a << "\n";
-            usage(std::cerr);
-            return 2;
-        }
+    const engine::CommandLine line(argc, argv, kOptions);
+    if (!line.error().empty()) {
+        std::cerr << line.error() << "\n";
+        usage(std::cerr);
+        return 2;
     }
-    std::filesystem::path assetDir = assets.empty() ? engine::defaultAssetDir() : std::filesystem::path(assets);
-    std::filesystem::path prefsDir = prefs.empty() ? engine::defaultPrefsDir() : std::filesystem::path(prefs);
+    if (line.has("--help") || line.has("-h")) {
+        usage(std::cout);
+        return 0;
+    }
+    const bool headless = line.has("--headless"), trace = line.has("--trace");
+    const std::string script = line.value("--script"), out = line.value("--out");
+    // An option left out means the player's own folders; an option is never empty (CommandLine).
+    using Path = std::filesystem::path;
+    const Path assetDir = line.has("--assets") ? Path(line.value("--assets")) : engine::defaultAssetDir();
+    const Path prefsDir = line.has("--prefs") ? Path(line.value("--prefs")) : engine::defaultPrefsDir();
 
     if (!headless) {
         if (!script.empty() || trace || !out.empty()) {
@@ -66,6 +59,7 @@ int main(int argc, char** argv) {
     }
     if (script.empty()) {
         std::cerr << "--headless needs --script FILE\n";
+        usage(std::cerr);
         return 2;
     }
     engine::GameProbe probe = game::gameProbe();

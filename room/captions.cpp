@@ -1,5 +1,6 @@
 #include "room/captions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,9 +59,15 @@ void Captions::afterTap(const engine::SceneObject&) {
 
 void Captions::show(const LocalText& text) {
     if (!line) return;
-    if (auto* label = line->get<engine::Label>()) label->setText(text.in(world().platform().systemLanguage()));
+    const std::string& line_text = text.in(world().platform().systemLanguage());
+    if (showing() && shownInFrame_ == world().frameCount())
+        shown_ += " " + line_text;
+    else
+        shown_ = line_text;
+    shownInFrame_ = world().frameCount();
+    if (auto* label = line->get<engine::Label>()) label->setText(shown_);
     line->setActive(true);
-    left_ = seconds;
+    hideAt_ = world().timeSinceStart() + seconds;
 }
 
 void Captions::update() {
@@ -70,16 +77,16 @@ void Captions::update() {
         if (seen_[i] != now[i] && now[i] == e.becomes) show(e.text);
     }
     seen_ = now;
-    if (left_ > 0) {
-        left_ -= world().frameDelta();
-        if (left_ <= 0 && line) line->setActive(false);
+    if (showing() && world().timeSinceStart() >= hideAt_) {
+        hideAt_ = -1;
+        if (line) line->setActive(false);
     }
     stepShake();
 }
 
 double Captions::secondsUntilWork() const {
     if (!shaken_.empty()) return 0;
-    if (left_ > 0) return left_;
+    if (showing()) return std::max(0.0, hideAt_ - world().timeSinceStart());
     return engine::kNoDueWork;
 }
 
@@ -94,15 +101,15 @@ void Captions::startShake(const std::vector<engine::ObjRef>& objects) {
     shaken_.clear();
     for (const engine::ObjRef& o : objects)
         if (o) shaken_.push_back({o, o->localPosition().x});
-    shakeTime_ = 0;
+    shakeStart_ = world().timeSinceStart();
 }
 
 void Captions::stepShake() {
     if (shaken_.empty()) return;
-    shakeTime_ += world().frameDelta();
-    bool done = shakeTime_ >= kShakeSeconds;
+    auto elapsed = static_cast<float>(world().timeSinceStart() - shakeStart_);
+    bool done = elapsed >= kShakeSeconds;
     // Three swings that die away, then exactly back at rest.
-    float phase = shakeTime_ / kShakeSeconds;
+    float phase = elapsed / kShakeSeconds;
     float offset = done ? 0 : kShakeUnits * (1 - phase) * std::sin(phase * 6 * std::numbers::pi_v<float>);
     for (Shaken& s : shaken_)
         if (s.object) {

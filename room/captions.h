@@ -5,7 +5,9 @@
 // the scene's; this component only tells which one holds.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -26,9 +28,10 @@ public:
     void beforeTap(const engine::SceneObject& control) override;
     void afterTap(const engine::SceneObject& control) override;
 
-    // Shows `text` for `seconds`, in the device's language.
+    // Shows `text` for `seconds`, in the device's language; texts shown in the same frame (a tap
+    // and a change it caused elsewhere) are shown together.
     void show(const LocalText& text);
-    bool showing() const { return left_ > 0; }
+    bool showing() const { return hideAt_ >= 0; }
 
     engine::ObjRef line;  // carries the caption's label; hidden between captions
     engine::ObjRef PanelRooms;
@@ -55,9 +58,13 @@ private:
     Flags beforeTap_{};
     float roomsBefore_ = 0, itemsBefore_ = 0;
     std::optional<std::size_t> pending_;  // the row that holds for the tap under way
-    float left_ = 0;                     // seconds the caption still shows
+    // Times since start, not counted-down frame times: the frame after a wait for input carries
+    // the whole wait, which would end a caption shown in that very frame.
+    double hideAt_ = -1;                 // when the caption goes; below 0: none shows
+    std::uint64_t shownInFrame_ = 0;
+    std::string shown_;
     std::vector<Shaken> shaken_;
-    float shakeTime_ = 0;
+    double shakeStart_ = 0;
 };
 
 }  // namespace game

@@ -1,7 +1,12 @@
 #include "platform/core/registry.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/core/quote.h"
 #include "platform/core/scene_object.h"
 
 namespace engine {
@@ -30,7 +35,7 @@ void Binding::invoke(double value) const {
 }
 
 TypeInfo& Registry::add(TypeInfo info) {
-    if (byName_.count(info.name)) throw std::logic_error("component type registered twice: " + info.name);
+    if (byName_.count(info.name)) throw std::logic_error("component type " + quote(info.name) + " is registered twice");
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo& t = *owned;
     byName_[t.name] = &t;
@@ -60,14 +65,18 @@ namespace {
 
 void loadValue(int& v, const nlohmann::json& j) {
     if (!j.is_number_integer()) wrongKind(j, "an integer");
-    long long n = j.get<long long>();
-    if (n < INT32_MIN || n > INT32_MAX) throw FieldError(j.dump(), "integer out of range");
-    v = static_cast<int>(n);
+    // Past the signed range the library keeps an unsigned number, which must not wrap round.
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT32_MAX
+                                             : j.get<std::int64_t>() >= INT32_MIN && j.get<std::int64_t>() <= INT32_MAX;
+    if (!fits) throw FieldError(j.dump(), "integer out of range");
+    v = static_cast<int>(j.get<std::int64_t>());
 }
 
 void loadValue(float& v, const nlohmann::json& j) {
     if (!j.is_number()) wrongKind(j, "a number");
-    v = j.get<float>();
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw FieldError(j.dump(), "number out of range");
+    v = static_cast<float>(d);
 }
 
 void loadValue(bool& v, const nlohmann::json& j) {
@@ -137,14 +146,14 @@ void loadValue(Binding& v, const nlohmann::json& j, FieldContext& ctx) {
     const TypeInfo* type = ctx.typeByName(typeName);
     if (!type) throw FieldError(typeName, "unknown component type");
     const OperationInfo* op = type->publicOperation(opName);
-    if (!op) throw FieldError(opName, "no public operation " + opName + " of " + typeName);
+    if (!op) throw FieldError(opName, "no public operation " + quote(opName) + " of " + typeName);
     Component* c = nullptr;
     if (!target.empty()) {
         c = &ctx.component(target, *type);
     } else {
         c = ctx.self().component(*type);
         if (!c) c = ctx.findInScene(*type);
-        if (!c) throw FieldError(typeName, "no " + typeName + " in this scene for the binding " + text);
+        if (!c) throw FieldError(typeName, "no " + typeName + " in this scene for the binding " + quote(text));
     }
     v = Binding{Ref<Component>(c), op, text};
 }

@@ -93,6 +93,7 @@ struct Binding {
 
 class Registry {
 public:
+    // Throws std::logic_error for a name already registered: the program refuses to start.
     TypeInfo& add(TypeInfo info);
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo* find(std::type_index type) const;
@@ -193,20 +194,13 @@ struct FieldTraits<std::vector<E>> {
     }
 };
 
-// Builds the registry entry of one component type: one line per field and per operation.
+// Builds the registry entry of one component type: one line per field and per operation. The type
+// is registered when the builder is made, so that a name registered twice throws there, at start,
+// and never from a destructor; the lines that follow fill in the registered entry.
 template <class T>
 class TypeBuilder {
 public:
-    TypeBuilder(Registry& registry, std::string name) : registry_(registry) {
-        info_.name = std::move(name);
-        info_.cppType = std::type_index(typeid(T));
-        info_.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        // A type that does not declare its own entry point inherits Component's empty one.
-        info_.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
-        info_.hasOverlay = !std::is_same_v<decltype(&T::overlay), void (Component::*)(OverlayPainter&)>;
-        info_.hasPaused = !std::is_same_v<decltype(&T::paused), void (Component::*)(bool)>;
-    }
-    ~TypeBuilder() { registry_.add(std::move(info_)); }
+    TypeBuilder(Registry& registry, std::string name) : info_(registry.add(describe(std::move(name)))) {}
 
     // A field reached through `access`, which returns a reference to the value inside a T.
     template <class Access>
@@ -251,6 +245,17 @@ public:
     }
 
 private:
+    static TypeInfo describe(std::string name) {
+        TypeInfo info;
+        info.name = std::move(name);
+        info.cppType = std::type_index(typeid(T));
+        info.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        // A type that does not declare its own entry point inherits Component's empty one.
+        info.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        info.hasOverlay = !std::is_same_v<decltype(&T::overlay), void (Component::*)(OverlayPainter&)>;
+        info.hasPaused = !std::is_same_v<decltype(&T::paused), void (Component::*)(bool)>;
+        return info;
+    }
     template <class V>
     static SceneObject* objectOf(V& v, std::optional<std::size_t> index) {
         if constexpr (requires { FieldTraits<V>::object(v); }) {
@@ -291,8 +296,7 @@ private:
         return *this;
     }
 
-    Registry& registry_;
-    TypeInfo info_;
+    TypeInfo& info_;
 };
 
 // Registers T under `name`: the type's own static bind function, beside its class, adds its fields

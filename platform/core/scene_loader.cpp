@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/json_error.h"
+#include "platform/core/quote.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/registry.h"
 #include "platform/core/world.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr int kMaxJsonNesting = 64;
 constexpr std::size_t kMaxIncludeDepth = 8;
 constexpr std::size_t kMaxSceneFiles = 256;
-constexpr std::uintmax_t kMaxSceneBytes = 32u * 1024 * 1024;
+constexpr std::size_t kMaxSceneBytes = 32u * 1024 * 1024;
 
 bool validSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -31,10 +32,10 @@ bool validSceneName(const std::string& name) {
 
 std::string describe(const std::string& file, const std::string& object, const std::string& word,
                      const std::string& message) {
-    std::string s = file;
-    if (!object.empty()) s += ": object \"" + object + "\"";
+    std::string s = printablePath(file);
+    if (!object.empty()) s += ": object " + quote(object);
     s += ": " + message;
-    if (!word.empty() && message.find('"' + word + '"') == std::string::npos) s += " (\"" + word + "\")";
+    if (!word.empty() && message.find(quote(word)) == std::string::npos) s += " (" + quote(word) + ")";
     return s;
 }
 
@@ -68,10 +69,11 @@ void checkNesting(const std::string& file, std::string_view text, int limit) {
 
 nlohmann::json parseJson(const std::string& file, const std::string& text) {
     checkNesting(file, text, kMaxJsonNesting);
+    // Every error of the library is the file's: a syntax error, a number too large for any type.
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(file, "", "", std::string("not valid JSON: ") + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        throw SceneError(file, objectWhereParseStops(text), "", "not valid JSON: " + jsonReason(e));
     }
 }
 
@@ -119,7 +121,7 @@ public:
             throw SceneError(file, "", "name", "every object needs a name");
         const std::string& name = nameIt->get_ref<const std::string&>();
         auto [slot, fresh] = byName.try_emplace(name, nullptr);
-        if (!fresh) throw SceneError(file, name, name, "two objects share the name \"" + name + "\"");
+        if (!fresh) throw SceneError(file, name, name, "two objects share the name " + quote(name));
         auto object = std::make_unique<SceneObject>(world_, name);
         object->setSceneName(scene);
         slot->second = object.get();
@@ -164,10 +166,12 @@ public:
                     if (!value.is_array()) throw FieldError(key, "children is a list");
                     children = &value;
                 } else {
-                    throw FieldError(key, "unknown key \"" + key + "\" of an object");
+                    throw FieldError(key, "unknown key " + quote(key) + " of an object");
                 }
             } catch (const FieldError& e) {
                 throw SceneError(file, name, e.word, e.what());
+            } catch (const nlohmann::json::exception& e) {
+                throw SceneError(file, name, key, jsonReason(e));
             }
         }
         if (components) {
@@ -177,7 +181,7 @@ public:
                     throw SceneError(file, name, "type", "every component needs a \"type\"");
                 const std::string& typeName = typeIt->get_ref<const std::string&>();
                 const TypeInfo* type = registry_.find(typeName);
-                if (!type) throw SceneError(file, name, typeName, "unknown component type \"" + typeName + "\"");
+                if (!type) throw SceneError(file, name, typeName, "unknown component type " + quote(typeName));
                 object->addComponent(type->factory(), *type);
             }
         }
@@ -201,14 +205,14 @@ public:
                 const FieldInfo* field = type.field(key);
                 if (!field)
                     throw SceneError(*p.file, p.object->name(), key,
-                                     "unknown field \"" + key + "\" of " + type.name);
+                                     "unknown field " + quote(key) + " of " + type.name);
                 if (field->namesObjects) naming.push_back(NamingField{p, &component, field, &value});
                 else load(p, component, *field, value);
             }
             for (const FieldInfo& field : type.fields)
                 if (field.required && !missing && !cj.contains(field.name))
                     missing.emplace(*p.file, p.object->name(), field.name,
-                                    type.name + " cannot work without its field \"" + field.name + "\"");
+                                    type.name + " cannot work without its field " + quote(field.name));
         }
     }
 
@@ -221,20 +225,20 @@ public:
 
     SceneObject& object(const std::string& name) override {
         auto it = byName.find(name);
-        if (it == byName.end()) throw FieldError(name, "no object named \"" + name + "\" in this scene");
+        if (it == byName.end()) throw FieldError(name, "no object named " + quote(name) + " in this scene");
         return *it->second;
     }
     Component& component(const std::string& objectName, const TypeInfo& type) override {
         SceneObject& o = object(objectName);
         Component* c = o.component(type);
-        if (!c) throw FieldError(objectName, "object \"" + objectName + "\" has no " + type.name);
+        if (!c) throw FieldError(objectName, "object " + quote(objectName) + " has no " + type.name);
         return *c;
     }
     void checkPicture(const std::string& name) override {
-        if (pictureCheck_ && !pictureCheck_(name)) throw FieldError(name, "no picture named \"" + name + "\"");
+        if (pictureCheck_ && !pictureCheck_(name)) throw FieldError(name, "no picture named " + quote(name));
     }
     void checkClip(const std::string& name) override {
-        if (clipCheck_ && !clipCheck_(name)) throw FieldError(name, "no sound clip named \"" + name + "\"");
+        if (clipCheck_ && !clipCheck_(name)) throw FieldError(name, "no sound clip named " + quote(name));
     }
     SceneObject& self() override { return *current_; }
     Component* findInScene(const TypeInfo& type) override {
@@ -253,7 +257,7 @@ private:
         } catch (const FieldError& e) {
             throw SceneError(*p.file, p.object->name(), e.word, type + "." + field.name + ": " + e.what());
         } catch (const nlohmann::json::exception& e) {
-            throw SceneError(*p.file, p.object->name(), field.name, type + "." + field.name + ": " + e.what());
+            throw SceneError(*p.file, p.object->name(), field.name, type + "." + field.name + ": " + jsonReason(e));
         }
     }
 
@@ -274,28 +278,18 @@ SceneLoader::SceneLoader(Registry& registry, std::filesystem::path sceneDir)
 
 std::string SceneLoader::readText(const std::filesystem::path& path, const std::string& from, const std::string& word,
                                   IncludeWalk& walk) {
-    namespace fs = std::filesystem;
-    const std::string file = path.string();
-    std::error_code ec;
-    // A special file (a pipe, a device) could block or never end: only plain files are read.
-    const auto status = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(status))
-        throw SceneError(from, "", word, "cannot read the scene file " + file + " (not a plain file)");
-    const auto size = fs::file_size(path, ec);
-    if (ec) throw SceneError(from, "", word, "cannot read the scene file " + file);
     if (++walk.files > kMaxSceneFiles)
         throw SceneError(from, "", word, "the scene is made of more than " + std::to_string(kMaxSceneFiles) + " files");
-    if (size > kMaxSceneBytes - walk.bytes)
-        throw SceneError(from, "", word, "the scene is larger than " + std::to_string(kMaxSceneBytes) + " bytes in all");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneError(from, "", word, "cannot read the scene file " + file);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+    // A special file (a pipe, a device) could block or never end: only plain files are read.
+    std::string text;
+    if (std::optional<FileProblem> problem = readRegularFile(path, kMaxSceneBytes - walk.bytes, text)) {
+        if (problem->kind == FileProblem::Kind::TooLarge)
+            throw SceneError(from, "", word,
+                             "the scene is larger than " + std::to_string(kMaxSceneBytes) + " bytes in all");
+        const std::string why = problem->kind == FileProblem::Kind::NotRegular ? "not a plain file" : problem->detail;
+        throw SceneError(from, "", word, "cannot read the scene file " + printablePath(path) + " (" + why + ")");
+    }
     walk.bytes += text.size();
-    // The file may have grown since its size was read.
-    if (walk.bytes > kMaxSceneBytes)
-        throw SceneError(from, "", word, "the scene is larger than " + std::to_string(kMaxSceneBytes) + " bytes in all");
     return text;
 }
 
@@ -307,7 +301,7 @@ void SceneLoader::readDocument(const std::filesystem::path& path, const std::str
     if (!j.is_object()) throw SceneError(file, "", "", "a scene file is a JSON object");
     for (auto& [key, value] : j.items())
         if (key != "include" && key != "objects" && key != "comment")
-            throw SceneError(file, "", key, "unknown key \"" + key + "\" of a scene file");
+            throw SceneError(file, "", key, "unknown key " + quote(key) + " of a scene file");
     std::vector<std::string> includes;
     if (auto inc = j.find("include"); inc != j.end()) {
         if (!inc->is_array()) throw SceneError(file, "", "include", "include is a list of files");
@@ -373,7 +367,7 @@ std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const
         auto it = b.byName.find(move.parent);
         if (it == b.byName.end())
             throw SceneError(*p.file, p.object->name(), move.parent,
-                             "no object named \"" + move.parent + "\" to be placed under");
+                             "no object named " + quote(move.parent) + " to be placed under");
         for (SceneObject* a = it->second; a; a = a->parent())
             if (a == p.object)
                 throw SceneError(*p.file, p.object->name(), move.parent, "an object cannot be placed under itself");

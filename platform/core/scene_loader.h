@@ -48,7 +48,7 @@ private:
     struct IncludeWalk {
         std::vector<std::filesystem::path> chain;
         std::size_t files = 0;
-        std::uintmax_t bytes = 0;
+        std::size_t bytes = 0;
     };
     // Reads the file that `from` names as `word`, within the scene's bounds.
     static std::string readText(const std::filesystem::path& path, const std::string& from, const std::string& word,

@@ -1,11 +1,10 @@
 #include "platform/headless/harness.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/core/builtin.h"
+#include "platform/core/quote.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/scene_object.h"
 #include "platform/headless/harness_words.h"
@@ -142,21 +141,15 @@ Harness::LineResult Harness::runLine(const std::string& text, std::string& why) 
 
 int Harness::run(std::ostream& out, std::ostream& err) {
     std::string text;
-    {
-        std::ifstream in(options_.script, std::ios::binary);
-        if (!in) {
-            err << options_.script.string() << ": cannot read the script\n";
-            return 2;
-        }
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
+    if (std::optional<std::string> why = readScriptFile(options_.script, text)) {
+        err << printablePath(options_.script) << ": cannot read the script: " << *why << "\n";
+        return 2;
     }
     std::vector<ScriptLine> lines;
     try {
         lines = parseScript(text);
     } catch (const ScriptError& e) {
-        err << options_.script.string() << ":" << e.line << ": " << e.what() << "\n";
+        err << printablePath(options_.script) << ":" << e.line << ": " << e.what() << "\n";
         return 2;
     }
     if (!open(out, err)) return 1;

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/core/quote.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -26,12 +28,12 @@ std::string failure(const std::string& what, const fs::path& path, int err) {
 bool outputPath(const fs::path& root, const std::string& name, fs::path& file, std::string& error) {
     const fs::path rel(name);
     if (name.empty() || rel.is_absolute() || !rel.has_filename()) {
-        error = "\"" + name + "\" is not a file name inside " + root.string();
+        error = quote(name) + " is not a file name inside " + root.string();
         return false;
     }
     for (const fs::path& part : rel) {
         if (part == "..") {
-            error = "\"" + name + "\" leads outside " + root.string();
+            error = quote(name) + " leads outside " + root.string();
             return false;
         }
     }
@@ -54,7 +56,7 @@ bool outputPath(const fs::path& root, const std::string& name, fs::path& file, s
         }
         folder = fs::canonical(folder, ec);
         if (ec || !fs::is_directory(folder) || !inside(folder, realRoot)) {
-            error = "\"" + name + "\" leads outside " + root.string();
+            error = quote(name) + " leads outside " + root.string();
             return false;
         }
     }

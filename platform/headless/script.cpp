@@ -1,5 +1,7 @@
 #include "platform/headless/script.h"
 
+#include "platform/core/quote.h"
+#include "platform/core/regular_file.h"
 #include "platform/headless/script_word.h"
 
 #include <cerrno>
@@ -140,14 +142,14 @@ void checkWords(const ScriptWord& row, const ScriptLine& l) {
             if (l.words.size() == at + 1 && l.words[at] == alone) return;
             for (; at < l.words.size(); ++at) {
                 const bool ok = fitsCode(each, l.words[at], what);
-                need(ok, l, "expected " + what + " or " + alone + ", not \"" + l.words[at] + "\"");
+                need(ok, l, "expected " + what + " or " + alone + ", not " + quote(l.words[at]));
             }
             return;
         }
         need(at < l.words.size(), l,
              "expected " + std::to_string(codes.size()) + " word(s) after \"" + named + "\"");
         const bool ok = fitsCode(code, l.words[at], what);
-        need(ok, l, "expected " + what + ", not \"" + l.words[at] + "\"");
+        need(ok, l, "expected " + what + ", not " + quote(l.words[at]));
         ++at;
     }
     need(at == l.words.size(), l,
@@ -164,10 +166,10 @@ void checkCommand(const ScriptLine& l) {
     const std::string& c = l.words[0];
     if (c == "set" || c == "expect") {
         need(l.words.size() >= 2, l, c + " what?");
-        throw ScriptError(l.number, std::string(c == "set" ? "unknown setting" : "unknown expectation") + " \"" +
-                                        l.words[1] + "\"");
+        throw ScriptError(l.number,
+                          std::string(c == "set" ? "unknown setting " : "unknown expectation ") + quote(l.words[1]));
     }
-    throw ScriptError(l.number, "unknown command \"" + c + "\"");
+    throw ScriptError(l.number, "unknown command " + quote(c));
 }
 
 }  // namespace
@@ -197,6 +199,12 @@ bool parseInt(const std::string& word, long long& out) {
     char* end = nullptr;
     out = std::strtoll(word.c_str(), &end, 10);
     return errno == 0 && end == word.c_str() + word.size();
+}
+
+std::optional<std::string> readScriptFile(const std::filesystem::path& file, std::string& text) {
+    if (std::optional<FileProblem> problem = readRegularFile(file, kMaxScriptBytes, text))
+        return problem->describe(kMaxScriptBytes);
+    return std::nullopt;
 }
 
 std::vector<ScriptLine> parseScript(const std::string& text) {

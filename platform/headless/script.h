@@ -1,5 +1,8 @@
 #pragma once
 // Play scripts: one command a line, checked whole before anything runs.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +21,12 @@ struct ScriptError : std::runtime_error {
     int line;
     ScriptError(int line, const std::string& what) : std::runtime_error(what), line(line) {}
 };
+
+// The largest script read: hundreds of times any written or recorded one, small enough to check whole.
+inline constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+
+// Reads a script file (a regular file of at most kMaxScriptBytes) into `text`; the reason when not.
+std::optional<std::string> readScriptFile(const std::filesystem::path& file, std::string& text);
 
 // Throws ScriptError for the first malformed line.
 std::vector<ScriptLine> parseScript(const std::string& text);

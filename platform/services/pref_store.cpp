@@ -7,14 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/core/quote.h"
+#include "platform/core/regular_file.h"
 
 namespace engine {
 namespace {
@@ -27,7 +30,7 @@ constexpr std::string_view kEndPrefix = "end ";
 constexpr const char* kTempSuffix = ".tmp";
 constexpr const char* kDamagedSuffix = ".damaged-";
 // The real file is a few kilobytes; anything this big is not ours and is not read into memory.
-constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 // Bounds the search for a free kept-aside name.
 constexpr int kMaxDamagedCopies = 100000;
 
@@ -50,24 +53,6 @@ std::uint32_t crc32(std::string_view bytes) {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
-// Keys come from game code, but a refused one is shown in the log: keep the line printable.
-std::string printableKey(const std::string& key) {
-    constexpr std::size_t kShown = 64;
-    std::string out;
-    for (std::size_t i = 0; i < key.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(key[i]);
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        }
-    }
-    if (key.size() > kShown) out += "...";
-    return out;
-}
-
 template <typename T>
 bool parseNumber(std::string_view text, T& out, int base = 10) {
     if (text.empty()) return false;
@@ -75,63 +60,16 @@ bool parseNumber(std::string_view text, T& out, int base = 10) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "a special file";
-}
-
 // Reads the whole file. Returns false with `error` set when it cannot be read.
 bool readFile(const fs::path& path, std::string& text, std::string& error) {
-    // Opening a pipe for reading blocks until a writer comes, and a device may never end: look
-    // first, and open without blocking so that a swap between the look and the open cannot hang.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = std::string("is not a regular file (") + kindOf(st.st_mode) + ")";
-        return false;
+    const std::optional<FileProblem> problem = readRegularFile(path, kMaxFileSize, text);
+    if (!problem) return true;
+    switch (problem->kind) {
+        case FileProblem::Kind::NotRegular: error = "is not a regular file (" + problem->detail + ")"; break;
+        case FileProblem::Kind::TooLarge: error = "is damaged (too large)"; break;
+        case FileProblem::Kind::Unreadable: error = "cannot be read (" + problem->detail + ")"; break;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        error = "cannot be read (" + errnoText(errno) + ")";
-        return false;
-    }
-    bool ok = true;
-    if (::fstat(fd, &st) != 0) {
-        error = "cannot be read (" + errnoText(errno) + ")";
-        ok = false;
-    } else if (!S_ISREG(st.st_mode)) {
-        error = std::string("is not a regular file (") + kindOf(st.st_mode) + ")";
-        ok = false;
-    } else if (st.st_size > kMaxFileSize) {
-        error = "is damaged (too large)";
-        ok = false;
-    }
-    if (ok) {
-        text.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t got = 0;
-        while (ok) {
-            if (got == text.size()) text.resize(text.size() + 4096);
-            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = "cannot be read (" + errnoText(errno) + ")";
-                ok = false;
-            } else if (n == 0) {
-                break;
-            } else {
-                got += static_cast<std::size_t>(n);
-                if (got > static_cast<std::size_t>(kMaxFileSize)) {
-                    error = "is damaged (too large)";
-                    ok = false;
-                }
-            }
-        }
-        text.resize(got);
-    }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 // Parses the whole file text. Returns false with a short reason when it is not a complete record.
@@ -248,33 +186,52 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+
+// Where a symbolic link at `file` leads, link by link: the record lives there, and the link stays.
+// The file itself when it is no link, or when it leads to something other than a regular file,
+// which is then kept aside like any damaged file.
+fs::path followLinks(const fs::path& file) {
+    constexpr int kMaxLinks = 40;  // as the system's own bound on a chain of links
+    fs::path at = file;
+    std::error_code ec;
+    for (int n = 0; n < kMaxLinks && fs::is_symlink(fs::symlink_status(at, ec)); ++n) {
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) return file;
+        at = (next.is_absolute() ? next : at.parent_path() / next).lexically_normal();
+    }
+    const auto st = fs::symlink_status(at, ec);
+    if (st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) return at;
+    return file;
+}
+
 }  // namespace
 
 PrefStore::PrefStore(std::filesystem::path dir, ErrorSink logError)
-    : dir_(std::move(dir)),
-      file_(dir_ / kFileName),
-      temp_(dir_ / (std::string(kFileName) + kTempSuffix)),
-      logError_(std::move(logError)) {
+    : dir_(std::move(dir)), file_(dir_ / kFileName), logError_(std::move(logError)) {
     load();
 }
 
 void PrefStore::load() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
+    record_ = file_;
+    temp_ = record_.string() + kTempSuffix;
     if (ec) {
         report("prefs: cannot create folder " + dir_.string() + " (" + ec.message() +
                "); starting empty");
         return;
     }
+    record_ = followLinks(file_);
+    temp_ = record_.string() + kTempSuffix;
     // A commit killed before its rename leaves only this temp file behind; the record is intact.
     fs::remove(temp_, ec);
 
-    const auto st = fs::symlink_status(file_, ec);
+    const auto st = fs::symlink_status(record_, ec);
     if (ec || st.type() == fs::file_type::not_found) return;
 
     std::string text;
     std::string problem;
-    if (readFile(file_, text, problem)) {
+    if (readFile(record_, text, problem)) {
         std::string reason;
         if (parse(text, values_, reason)) return;
         problem = "is damaged (" + reason + ")";
@@ -283,23 +240,23 @@ void PrefStore::load() {
     fs::path keptAs;
     std::string error;
     if (keepAside(keptAs, error)) {
-        report("prefs: " + file_.string() + " " + problem + "; kept as " + keptAs.string() +
+        report("prefs: " + record_.string() + " " + problem + "; kept as " + keptAs.string() +
                "; starting empty");
     } else {
         damagedInPlace_ = true;
-        report("prefs: " + file_.string() + " " + problem + "; could not keep it aside (" + error +
+        report("prefs: " + record_.string() + " " + problem + "; could not keep it aside (" + error +
                "); starting empty and leaving it in place");
     }
 }
 
 bool PrefStore::keepAside(std::filesystem::path& keptAs, std::string& error) {
-    const std::string base = file_.string() + kDamagedSuffix;
+    const std::string base = record_.string() + kDamagedSuffix;
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
         fs::path candidate = base + std::to_string(n);
         std::error_code ec;
         const auto st = fs::symlink_status(candidate, ec);
         if (st.type() != fs::file_type::not_found) continue;
-        if (::rename(file_.c_str(), candidate.c_str()) != 0) {
+        if (::rename(record_.c_str(), candidate.c_str()) != 0) {
             error = errnoText(errno);
             return false;
         }
@@ -327,8 +284,8 @@ bool PrefStore::writeFile(std::string& error) {
         error = "cannot close " + temp_.string() + " (" + errnoText(errno) + ")";
         ok = false;
     }
-    if (ok && ::rename(temp_.c_str(), file_.c_str()) != 0) {
-        error = "cannot rename " + temp_.string() + " to " + file_.string() + " (" +
+    if (ok && ::rename(temp_.c_str(), record_.c_str()) != 0) {
+        error = "cannot rename " + temp_.string() + " to " + record_.string() + " (" +
                 errnoText(errno) + ")";
         ok = false;
     }
@@ -337,14 +294,15 @@ bool PrefStore::writeFile(std::string& error) {
         return false;
     }
     // The rename is only durable once the folder entry itself is on disk.
-    const int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const fs::path folder = record_.parent_path();
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
-        error = "cannot open folder " + dir_.string() + " (" + errnoText(errno) + ")";
+        error = "cannot open folder " + folder.string() + " (" + errnoText(errno) + ")";
         return false;
     }
     // Some file systems cannot sync a folder (EINVAL); the rename is then as durable as they allow.
     if (::fsync(dirFd) != 0 && errno != EINVAL) {
-        error = "cannot flush folder " + dir_.string() + " (" + errnoText(errno) + ")";
+        error = "cannot flush folder " + folder.string() + " (" + errnoText(errno) + ")";
         ok = false;
     }
     ::close(dirFd);
@@ -367,9 +325,9 @@ void PrefStore::commit() {
         std::string why;
         if (keepAside(keptAs, why)) {
             damagedInPlace_ = false;
-            report("prefs: damaged " + file_.string() + " kept as " + keptAs.string());
+            report("prefs: damaged " + record_.string() + " kept as " + keptAs.string());
         } else {
-            error = "damaged " + file_.string() + " could not be kept aside (" + why + ")";
+            error = "damaged " + record_.string() + " could not be kept aside (" + why + ")";
             ok = false;
         }
     }
@@ -395,8 +353,7 @@ bool PrefStore::has(const std::string& key) const { return values_.count(key) !=
 
 void PrefStore::setInt(const std::string& key, int value) {
     if (!validKey(key)) {
-        report("prefs: key \"" + printableKey(key) +
-               "\" refused (use only letters, digits, '_' and '-')");
+        report("prefs: key " + quote(key) + " refused (use only letters, digits, '_' and '-')");
         return;
     }
     values_[key] = value;

@@ -33,6 +33,8 @@ public:
 
     // Writes everything when changed: temp file in the same folder, flush, fsync, rename over the
     // old file, fsync the folder. After a kill at any instant the file holds the old record or the new one.
+    // A prefs.txt that is a symbolic link (to a regular file, or to none yet) is followed: the record
+    // is read, kept aside and written where the link leads, in that file's folder, and the link stays.
     // A failure logs one line and keeps the values in memory (changed() stays true). The same failure
     // on the following commits is not logged again, so a full disk does not flood the log every frame.
     void commit();
@@ -54,8 +56,9 @@ private:
     static std::function<void()>& committedHook();
 
     std::filesystem::path dir_;
-    std::filesystem::path file_;
-    std::filesystem::path temp_;
+    std::filesystem::path file_;    // prefs.txt in the folder
+    std::filesystem::path record_;  // the file that holds the record: file_, or where its link leads
+    std::filesystem::path temp_;    // beside record_
     ErrorSink logError_;
     std::map<std::string, int> values_;
     bool changed_ = false;

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_error.h"
+#include "platform/core/quote.h"
+
 namespace engine {
 
 Settings Settings::load(const std::filesystem::path& file) {
@@ -16,13 +19,13 @@ Settings Settings::load(const std::filesystem::path& file) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(file.string() + ": not valid JSON: " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(file.string() + ": not valid JSON: " + jsonReason(e));
     }
     if (!j.is_object()) throw std::runtime_error(file.string() + ": the settings are one JSON object");
     Settings s;
     for (auto& [key, value] : j.items()) {
-        if (!value.is_string()) throw std::runtime_error(file.string() + ": setting \"" + key + "\" is not a text");
+        if (!value.is_string()) throw std::runtime_error(file.string() + ": setting " + quote(key) + " is not a text");
         s.values_[key] = value.get<std::string>();
     }
     return s;
@@ -30,7 +33,7 @@ Settings Settings::load(const std::filesystem::path& file) {
 
 const std::string& Settings::get(const std::string& key) const {
     auto it = values_.find(key);
-    if (it == values_.end()) throw std::runtime_error("no setting \"" + key + "\"");
+    if (it == values_.end()) throw std::runtime_error("no setting " + quote(key));
     return it->second;
 }
 

@@ -101,7 +101,7 @@ SECOND_HALF = [
     "tap V009_Clockwork", "expect view 71", "tap Slot08", "tap V071_Hook", "expect view 74",
     "expect active Kesi8 0", "tap V074_Back",
     "tap V009_Dial", "expect view 75", "expect flag 116 1", "tap V075_Press", "wait 5", "expect view 74",
-    "expect label CaptionLine The bars are gone, the clockwork ticks on. Something clicked under the floor.",
+    "expect label CaptionLine The bars are gone and the pendulum swings. Something clicked under the floor.",
     "tap V074_Back", "expect active Kesi10 0",
     "# The floor panel opened: the gear, with the safe's code on its back.",
     "tap V009_Floor", "expect view 57",

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -20,7 +21,9 @@
 #include "app/game_probe.h"
 #include "app/game_types.h"
 #include "platform/core/builtin.h"
+#include "platform/core/quote.h"
 #include "platform/core/world.h"
+#include "platform/headless/command_line.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/headless_ads.h"
 #include "platform/headless/script.h"
@@ -52,17 +55,25 @@ std::string number(double v) {
 
 // A guide's steps: the lines of a play script that a player's hand could do (taps, and calls that a
 // control on screen is bound to); its checks and settings are left out, and so are the sections
-// (runs of lines under a comment) whose heading holds `skip`.
-std::vector<engine::ScriptLine> readGuide(const fs::path& file, const std::string& skip) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+// (runs of lines under a comment) whose heading holds `skip`. The guide is read like any script: a
+// regular file within the bound, every line well formed; else the reason, with the line's number.
+std::optional<std::string> readGuide(const fs::path& file, const std::string& skip,
+                                     std::vector<engine::ScriptLine>& steps) {
+    std::string text;
+    if (std::optional<std::string> why = engine::readScriptFile(file, text))
+        return engine::printablePath(file) + ": cannot read the guide: " + *why;
+    std::vector<engine::ScriptLine> lines;
+    try {
+        lines = engine::parseScript(text);
+    } catch (const engine::ScriptError& e) {
+        return engine::printablePath(file) + ":" + std::to_string(e.line) + ": " + e.what();
+    }
     std::vector<std::string> headings;  // the comment above each line, by line number
     {
-        std::istringstream lines(text.str());
+        std::istringstream in(text);
         std::string raw, heading;
         bool afterComment = false;
-        while (std::getline(lines, raw)) {
+        while (std::getline(in, raw)) {
             const bool comment = !raw.empty() && raw[0] == '#';
             if (comment && !afterComment) heading.clear();
             if (comment) heading += raw;
@@ -70,20 +81,19 @@ std::vector<engine::ScriptLine> readGuide(const fs::path& file, const std::strin
             headings.push_back(heading);
         }
     }
-    std::vector<engine::ScriptLine> steps;
-    for (engine::ScriptLine& l : engine::parseScript(text.str())) {
+    for (engine::ScriptLine& l : lines) {
         if (!skip.empty() && headings[static_cast<std::size_t>(l.number - 1)].find(skip) != std::string::npos) continue;
         const std::string& w = l.words[0];
         if (w == "tap" || w == "call" || w == "wait" || w == "click" || w == "select" || w == "slide" || w == "ad")
             steps.push_back(std::move(l));
     }
-    return steps;
+    return std::nullopt;
 }
 
 class Monkey {
 public:
-    explicit Monkey(Options o) : options_(std::move(o)), rng_(options_.seed) {
-        if (!options_.guide.empty()) guide_ = readGuide(options_.guide, options_.guideSkip);
+    Monkey(Options o, std::vector<engine::ScriptLine> guide)
+        : options_(std::move(o)), rng_(options_.seed), guide_(std::move(guide)) {
         if (!options_.record.empty()) record_.open(options_.record);
     }
 
@@ -329,35 +339,67 @@ void usage() {
                  "                     [--guide-bias P] [--guide-skip HEADING] [--record FILE] [--require-endings N]\n";
 }
 
+constexpr engine::OptionSpec kOptions[] = {
+    {"--seed", true},       {"--events", true},     {"--assets", true},           {"--prefs", true},
+    {"--record", true},     {"--guide", true},      {"--guide-bias", true},       {"--guide-skip", true},
+    {"--require-endings", true},
+};
+
+// The numbers of the command line: the option, its range, and where it goes.
+struct WholeOption {
+    const char* name;
+    unsigned long long low, high;
+    std::function<void(Options&, unsigned long long)> set;
+};
+
+const WholeOption kWholeOptions[] = {
+    {"--seed", 0, 4294967295ull, [](Options& o, unsigned long long n) { o.seed = static_cast<std::uint32_t>(n); }},
+    {"--events", 1, 1000000000ull, [](Options& o, unsigned long long n) { o.events = static_cast<long>(n); }},
+    {"--require-endings", 0, 2, [](Options& o, unsigned long long n) { o.requireEndings = static_cast<int>(n); }},
+};
+
+// Reads the command line into `o`; the first fault when it does not read.
+std::optional<std::string> readOptions(int argc, char** argv, Options& o) {
+    const engine::CommandLine line(argc, argv, kOptions);
+    if (!line.error().empty()) return line.error();
+    for (const WholeOption& w : kWholeOptions) {
+        if (!line.has(w.name)) continue;
+        const std::optional<unsigned long long> n = engine::wholeNumber(line.value(w.name), w.low, w.high);
+        if (!n)
+            return std::string(w.name) + " needs a whole number from " + std::to_string(w.low) + " to " +
+                   std::to_string(w.high) + ", not " + engine::quote(line.value(w.name));
+        w.set(o, *n);
+    }
+    if (line.has("--guide-bias")) {
+        const std::optional<double> bias = engine::decimalNumber(line.value("--guide-bias"), 0, 1);
+        if (!bias) return "--guide-bias needs a number from 0 to 1, not " + engine::quote(line.value("--guide-bias"));
+        o.guideBias = *bias;
+    }
+    if (!line.has("--prefs")) return std::string("--prefs DIR is needed");
+    if (line.has("--guide-skip") && !line.has("--guide")) return std::string("--guide-skip needs --guide");
+    o.prefs = line.value("--prefs");
+    o.assets = line.has("--assets") ? fs::path(line.value("--assets")) : engine::defaultAssetDir();
+    o.record = line.value("--record");
+    o.guide = line.value("--guide");
+    o.guideSkip = line.value("--guide-skip");
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    o.assets = engine::defaultAssetDir();
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (i + 1 >= argc) {
-            usage();
-            return 2;
-        }
-        const std::string v = argv[++i];
-        if (a == "--seed") o.seed = static_cast<std::uint32_t>(std::stoul(v));
-        else if (a == "--events") o.events = std::stol(v);
-        else if (a == "--assets") o.assets = v;
-        else if (a == "--prefs") o.prefs = v;
-        else if (a == "--record") o.record = v;
-        else if (a == "--guide") o.guide = v;
-        else if (a == "--guide-bias") o.guideBias = std::stod(v);
-        else if (a == "--guide-skip") o.guideSkip = v;
-        else if (a == "--require-endings") o.requireEndings = std::stoi(v);
-        else {
-            usage();
-            return 2;
-        }
-    }
-    if (o.prefs.empty()) {
+    if (std::optional<std::string> fault = readOptions(argc, argv, o)) {
+        std::cerr << *fault << "\n";
         usage();
         return 2;
+    }
+    std::vector<engine::ScriptLine> guide;
+    if (!o.guide.empty()) {
+        if (std::optional<std::string> fault = readGuide(o.guide, o.guideSkip, guide)) {
+            std::cerr << *fault << "\n";
+            return 2;
+        }
     }
     // Every run starts from an empty store: only the store's own files are removed from the folder.
     std::error_code ec;
@@ -366,5 +408,5 @@ int main(int argc, char** argv) {
         if (name.rfind(engine::PrefStore::kFileName, 0) == 0) fs::remove(entry.path(), ec);
     }
     if (!o.record.empty() && o.record.has_parent_path()) fs::create_directories(o.record.parent_path(), ec);
-    return Monkey(o).run();
+    return Monkey(o, std::move(guide)).run();
 }

@@ -1,18 +1,34 @@
 #include "tools/roomcheck/scene_files.h"
 
-#include <fstream>
+#include <cmath>
 #include <functional>
-#include <sstream>
+#include <limits>
+#include <optional>
+
+#include "platform/core/json_error.h"
+#include "platform/core/quote.h"
+#include "platform/core/regular_file.h"
 
 namespace roomcheck {
 namespace {
 
 using nlohmann::json;
+using engine::quote;
+
+// The game's loader reads no more of one scene.
+constexpr std::size_t kMaxFileBytes = 32u * 1024 * 1024;
 
 [[noreturn]] void fail(const std::string& file, const std::string& object, const std::string& what) {
-    std::string s = file;
-    if (!object.empty()) s += ": object \"" + object + "\"";
+    std::string s = engine::printablePath(file);
+    if (!object.empty()) s += ": object " + quote(object);
     throw SceneFileError(s + ": " + what);
+}
+
+// A place or size number, refused past a float's range as the game's loader refuses it.
+float number(const json& j) {
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw std::out_of_range("number out of range: " + j.dump());
+    return static_cast<float>(d);
 }
 
 struct Reader {
@@ -28,15 +44,15 @@ struct Reader {
         n.name = name->get<std::string>();
         n.file = file;
         n.parent = parent;
-        if (scene.byName.count(n.name)) fail(file, n.name, "two objects share the name (\"" + n.name + "\")");
+        if (scene.byName.count(n.name)) fail(file, n.name, "two objects share the name (" + quote(n.name) + ")");
         try {
             if (auto p = j.find("pos"); p != j.end()) {
-                n.x = (*p).at(0).get<float>();
-                n.y = (*p).at(1).get<float>();
+                n.x = number((*p).at(0));
+                n.y = number((*p).at(1));
             }
             if (auto s = j.find("size"); s != j.end()) {
-                n.w = (*s).at(0).get<float>();
-                n.h = (*s).at(1).get<float>();
+                n.w = number((*s).at(0));
+                n.h = number((*s).at(1));
             }
             if (auto a = j.find("active"); a != j.end()) n.active = a->get<bool>();
             if (auto c = j.find("components"); c != j.end())
@@ -46,6 +62,8 @@ struct Reader {
                     n.components.push_back(cj);
                 }
         } catch (const json::exception& e) {
+            fail(file, n.name, "bad value: " + engine::jsonReason(e));
+        } catch (const std::out_of_range& e) {
             fail(file, n.name, std::string("bad value: ") + e.what());
         }
         int id = static_cast<int>(scene.nodes.size());
@@ -62,15 +80,14 @@ struct Reader {
     void readFile(const std::filesystem::path& path, int depth) {
         std::string file = path.string();
         if (depth > 8) fail(file, "", "includes nest too deep (\"include\")");
-        std::ifstream in(path, std::ios::binary);
-        if (!in) fail(file, "", "cannot read the scene file");
-        std::stringstream text;
-        text << in.rdbuf();
+        std::string text;
+        if (std::optional<engine::FileProblem> problem = engine::readRegularFile(path, kMaxFileBytes, text))
+            fail(file, "", "cannot read the scene file: " + problem->describe(kMaxFileBytes));
         json j;
         try {
-            j = json::parse(text.str());
-        } catch (const json::parse_error& e) {
-            fail(file, "", std::string("not valid JSON: ") + e.what());
+            j = json::parse(text);
+        } catch (const json::exception& e) {
+            fail(file, engine::objectWhereParseStops(text), "not valid JSON: " + engine::jsonReason(e));
         }
         if (!j.is_object()) fail(file, "", "a scene file is a JSON object");
         if (auto objects = j.find("objects"); objects != j.end()) {
@@ -90,7 +107,7 @@ struct Reader {
                 if (!name.is_string()) fail(file, "", "include is a list of files (\"include\")");
                 std::filesystem::path rel = name.get<std::string>();
                 if (rel.is_absolute() || rel.string().find("..") != std::string::npos)
-                    fail(file, "", "an included file must lie inside the scene folder (\"" + rel.string() + "\")");
+                    fail(file, "", "an included file must lie inside the scene folder (" + quote(rel.string()) + ")");
                 readFile(path.parent_path() / rel, depth + 1);
             }
         }
@@ -100,9 +117,9 @@ struct Reader {
         for (auto& [id, parentName] : reparent) {
             SceneNode& n = scene.nodes[static_cast<std::size_t>(id)];
             auto it = scene.byName.find(parentName);
-            if (it == scene.byName.end()) fail(n.file, n.name, "no object named \"" + parentName + "\" to be placed under");
+            if (it == scene.byName.end()) fail(n.file, n.name, "no object named " + quote(parentName) + " to be placed under");
             for (int a = it->second; a >= 0; a = scene.nodes[static_cast<std::size_t>(a)].parent)
-                if (a == id) fail(n.file, n.name, "an object cannot be placed under itself (\"" + parentName + "\")");
+                if (a == id) fail(n.file, n.name, "an object cannot be placed under itself (" + quote(parentName) + ")");
             std::erase(scene.roots, id);
             n.parent = it->second;
             scene.nodes[static_cast<std::size_t>(it->second)].children.push_back(id);

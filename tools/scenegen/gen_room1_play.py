@@ -70,17 +70,18 @@ SPOTS = {
     85: [("Gear", "Moves.Item5use1kol")],
     86: [("Key", "Moves.Item1get1kol")],
     13: [("Roll", "Moves.Item10get1kol")],
-    69: [("Holder", "Moves.Item10use1kol")],
+    69: [("Holder", "Moves.Item10use1kol"), ("Disc", "Moves.STAGE070", ["Item10Applied"])],
     93: [("Passage", "Moves.GameEnding2")],
     # The alcove's arch is barred until the machine has run: from the wall it leads to the machine's
     # corner, whose close-up shows the arch open once the machine has run.
-    WEST: [("Cupboard", "Moves.Idou06kol"), ("Machine", "Moves.Idou11kol"), ("Pedestal", "Moves.Idou12kol"),
-           ("Alcove", "Moves.Idou11kol", ["!PairOneSolved"]), ("AlcoveOpen", "Moves.STAGE009", ["PairOneSolved"]),
+    WEST: [("Cupboard", "Moves.Idou06kol", ["!Item9Taken"]), ("CupboardOpen", "Moves.STAGE050", ["Item9Taken"]), ("Machine", "Moves.Idou11kol"), ("Pedestal", "Moves.Idou12kol"),
+           ("Grille", None, ["!PairOneSolved"]), ("AlcoveOpen", "Moves.STAGE009", ["PairOneSolved"]),
            ("Safe", "Moves.Idou19kol", [["!Kolbox4Answer.opened"], ["Item5Taken"]]),
            ("SafeOpen", "Moves.STAGE081", ["Kolbox4Answer.opened", "!Item5Taken"])],
     46: [("Keyhole", "Moves.Item7use1kol")],
-    48: [("Doors", "Moves.Idou07kol")],
-    49: [("Crystal", "Moves.Item9get1kol")],
+    48: [("Doors", "Moves.Idou07kol"), ("Pedestal", "Moves.Idou12kol")],
+    49: [("Crystal", "Moves.Item9get1kol"), ("Pedestal", "Moves.Idou12kol")],
+    50: [("Pedestal", "Moves.Idou12kol")],
     60: [("Socket", "Moves.Item6use1kol"), ("Lever", "Moves.Idou10kol")],
     61: [("Lever", "Moves.Idou10kol")],
     62: [("Alcove", "Moves.STAGE009")],
@@ -139,6 +140,10 @@ for k in sorted(ART["KESI"], reverse=True):
     view, x, y, w, h, pic = ART["KESI"][k]
     under(view_obj(view), obj("Kesi%d" % k, (x, y), (w, h), [picture(pic, taps=False)]))
 
+# The spot of the art that a routed spot lies over, where the art gives it no place of its own.
+STANDS_FOR = {"Box1Open": "Box1", "Box2Open": "Box2", "ShelfOpen": "Shelf", "SafeOpen": "Safe", "ChestOpen": "Chest",
+              "CupboardOpen": "Cupboard", "AlcoveOpen": "Alcove", "Grille": "Alcove"}
+
 # Objects that are there only in some states: (object name, condition).
 STATE_ROWS = []
 
@@ -149,9 +154,12 @@ for name, (view, x, y, w, h, pic, when) in sorted(ART["STATES"].items()):
 
 for n, spots in SPOTS.items():
     for key, op, *when in spots:
-        art_key = key if (n, key) in ART["SPOTS"] or not key.endswith("Open") else key[:-len("Open")]
+        art_key = STANDS_FOR.get(key, key) if (n, key) not in ART["SPOTS"] else key
         pos, size = art_rect("SPOTS", (n, art_key), "%s in view %d" % (key, n))
-        spot = under(view_obj(n), obj(vname(n, key), pos, size, [button(op)]))
+        # A spot without an operation answers with its caption only (and the soft sound of a tap
+        # on nothing).
+        spot = under(view_obj(n), obj(vname(n, key), pos, size,
+                                      [button(op) if op else button("Se_go.Sego", "RoomNothing")]))
         if when:
             alternatives = when[0] if isinstance(when[0][0], list) else [when[0]]
             STATE_ROWS.extend((spot["name"], w) for w in alternatives)
@@ -217,7 +225,7 @@ objects.append(obj("RoomStates", components=[
     {"type": "RoomStates", "rows": [dict({"object": name}, **condition(when)) for name, when in STATE_ROWS]}]))
 
 # The caption line over the bottom of the view (above the back arrow), and its table.
-under("ViewArea", obj("CaptionLine", (0, -385), (1000, 120), [
+under("ViewArea", obj("CaptionLine", (0, -365), (1000, 170), [
     picture("plain_white", (0.13, 0.12, 0.14, 0.86), taps=False),
     label("", 40, (0.94, 0.89, 0.78, 1))], active=False))
 
@@ -237,7 +245,7 @@ event_rows = [dict({"flag": condition([flag])["set"][0], "becomes": becomes}, **
               for flag, becomes, texts in room_captions.EVENTS]
 objects.append(obj("Captions", components=[
     {"type": "Captions", "line": "CaptionLine", "PanelRooms": "PanelRooms", "PanelItems": "PanelItems",
-     "taps": tap_rows, "events": event_rows}]))
+     "taps": tap_rows, "events": event_rows, "seconds": 2.5}]))
 
 objects.append(obj("RoomPictures", (0, 0), (10, 10), [
     {"type": "ImageDel", **{"Kesi%d" % k: "Kesi%d" % k for k in range(1, 11)}},

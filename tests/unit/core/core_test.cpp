@@ -239,3 +239,31 @@ TEST_F(CoreTest, ATapGoesToTheTopmostControlAndOnlyAButtonActs) {
 }
 
 }  // namespace
+
+// A type registered twice is a clear error when the game starts, not a termination from a destructor:
+// the registry keeps the first entry whole, and a runtime that registers so refuses to be made.
+TEST(Registry, ATypeRegisteredTwiceIsAnErrorAtStart) {
+    engine::Registry r;
+    registerTestTypes(r);
+    try {
+        engine::TypeBuilder<Probe>(r, "Probe").field("tag", &Probe::tag);
+        FAIL() << "registered twice";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "component type \"Probe\" is registered twice");
+    }
+    const engine::TypeInfo* probe = r.find("Probe");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_NE(probe->operation("Schedule"), nullptr);
+    EXPECT_EQ(probe->fields.size(), 2u);
+
+    auto twice = [](engine::Registry& registry) {
+        registerTestTypes(registry);
+        engine::bindType<Probe>(registry, "Label");
+    };
+    try {
+        TestGame g({{"main", R"({"objects": []})"}}, "main", {}, twice);
+        FAIL() << "a game with a type registered twice was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Label\" is registered twice"), std::string::npos) << e.what();
+    }
+}

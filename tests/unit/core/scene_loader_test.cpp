@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/builtin.h"
@@ -54,6 +56,15 @@ const BrokenScene kBroken[] = {
     {"binding with no component in the scene",
      R"({"objects": [{"name": "B", "components": [{"type": "Button", "onTap": "Moves.STAGE001"}]}]})", "B", "Moves"},
     {"unknown parent", R"({"objects": [{"name": "X", "parent": "Nowhere"}]})", "X", "Nowhere"},
+    // Numbers too large for their type, found by the library while it parses or by the loader.
+    {"number too large for any type", R"({"objects": [{"name": "X", "pos": [1e999, 0]}]})", "X", ""},
+    {"number too large deep in a component",
+     R"({"objects": [{"name": "P", "children": [{"name": "L", "components": [{"type": "Label", "color": [1, 1, 1e999]}]}]}]})",
+     "L", ""},
+    {"number too large for a float", R"({"objects": [{"name": "X", "pos": [1e300, 0]}]})", "X", "1e+300"},
+    {"integer too large for an int",
+     R"({"objects": [{"name": "L", "components": [{"type": "Label", "fontSize": 18446744073709551615}]}]})", "L",
+     "18446744073709551615"},
 };
 
 class BrokenSceneTest : public ::testing::TestWithParam<BrokenScene> {};
@@ -91,6 +102,51 @@ TEST(SceneLoader, NotJsonNamesTheFile) {
         EXPECT_NE(std::string(e.what()).find("main.json"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos);
     }
+}
+
+// A refusal repeats the scene's words only as far as a line can take them, and printable.
+TEST(SceneLoader, TheRefusalShowsWordsCutAndEscaped) {
+    const std::string huge(1024 * 1024, 'n');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"objects": [{"name": ")" + huge + R"(", "posn": 0}]})",
+         "object \"" + std::string(80, 'n') + "\"... (1048576 bytes): unknown key \"posn\""},
+        {R"({"objects": [{"name": "X", ")" + huge + R"(": 0}]})",
+         "unknown key \"" + std::string(80, 'n') + "\"... (1048576 bytes) of an object"},
+        {R"({"objects": [{"name": "X\u0000\u001b[2J", "posn": 0}]})", "object \"X\\x00\\x1b[2J\""},
+        {R"({"objects": [{"name": "X", "pos": [1)" + std::string(100000, '0') + R"(, 0]}]})", "number overflow"},
+    };
+    for (const auto& [json, expected] : cases) {
+        TestGame g({{"main", json}});
+        try {
+            g.runtime().checkScenes();
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::SceneError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(expected), std::string::npos) << what.substr(0, 400);
+            EXPECT_LT(what.size(), 1000u);
+            EXPECT_EQ(what.find('\0'), std::string::npos);
+        }
+    }
+}
+
+// Every input that once broke the scene loader's fuzz target is built or refused with a scene error
+// naming its file; no other error leaves the loader.
+TEST(SceneLoader, FuzzRegressionInputsAreBuiltOrRefused) {
+    const std::filesystem::path dir = std::filesystem::path(ESCAPE_SOURCE_DIR) / "tests/fuzz/regressions/scene_loader";
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        TestGame g({{"fuzzed", text}}, "fuzzed");
+        try {
+            g.runtime().checkScenes();
+        } catch (const engine::SceneError& e) {
+            EXPECT_NE(e.file.find("fuzzed.json"), std::string::npos) << e.what();
+        }
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0);
 }
 
 TEST(SceneLoader, FragmentsJoinOneSceneAndAnErrorNamesTheFragment) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/headless/script.h"
 #include "platform/headless/script_word.h"
@@ -134,6 +135,30 @@ TEST(ScriptCheck, TheMessageNamesWhatWasExpected) {
     } catch (const engine::ScriptError& e) {
         EXPECT_EQ(e.line, 1);
         EXPECT_NE(std::string(e.what()).find("0.001 to 10"), std::string::npos) << e.what();
+    }
+}
+
+// A malformed line is repeated in the message only as far as a line can take it, and printable.
+TEST(ScriptCheck, TheMessageShowsAWordCutAndEscaped) {
+    const std::string huge(50u * 1024 * 1024, 'w');
+    const std::string nuls("\0\0\x01\x1b", 4);
+    const std::pair<std::string, std::string> cases[] = {
+        {huge, "unknown command \"" + std::string(80, 'w') + "\"... (52428800 bytes)"},
+        {"set " + huge + " 1", "unknown setting \"" + std::string(80, 'w') + "\"... (52428800 bytes)"},
+        {"frames " + huge, "not \"" + std::string(80, 'w') + "\"... (52428800 bytes)"},
+        {"jump" + nuls, "unknown command \"jump\\x00\\x00\\x01\\x1b\""},
+        {"expect flags 1 2" + nuls, ", not \"2\\x00\\x00\\x01\\x1b\""},
+    };
+    for (const auto& [line, message] : cases) {
+        try {
+            engine::parseScript(line + "\n");
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::ScriptError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(message), std::string::npos) << what.substr(0, 300);
+            EXPECT_LT(what.size(), 500u);
+            EXPECT_EQ(what.find('\0'), std::string::npos);
+        }
     }
 }
 

@@ -35,7 +35,8 @@ std::string captionsObject(const std::string& extra = "") {
                         {"control": "Lid", "text": "It's locked.", "ja": "鍵がかかっている。", "ko": "잠겨 있다.",
                          "shake": ["Dial1", "Dial2"]},
                         {"control": "Handle", "text": "never: the handle works"}],
-               "events": [{"flag": 117, "becomes": 0, "text": "Something clicked under the floor."}]}]},
+               "events": [{"flag": 117, "becomes": 0, "text": "Something clicked under the floor."},
+                          {"flag": 116, "becomes": 1, "text": "The bars fell."}]}]},
              {"name": "States", "components": [{"type": "RoomStates", "rows": [
                {"object": "OpenLid", "set": [128]}, {"object": "ShutLid", "clear": [128]}]}]})" + extra;
 }
@@ -100,6 +101,20 @@ TEST_F(CaptionsTest, AnEventRowAnswersTheChangeOfItsFlagOnly) {
     g.frame();
     EXPECT_TRUE(captionShown());
     EXPECT_EQ(caption(), "Something clicked under the floor.");
+}
+
+TEST_F(CaptionsTest, ChangesInOneFrameAreToldTogetherAndALaterOneAlone) {
+    game::setFlag(flags::SequenceTwoPending);
+    g.frame();
+    game::clearFlag(flags::SequenceTwoPending);
+    game::setFlag(flags::PairTwoSolved);
+    g.frame();
+    EXPECT_EQ(caption(), "Something clicked under the floor. The bars fell.");
+    game::clearFlag(flags::PairTwoSolved);
+    g.frame();
+    game::setFlag(flags::PairTwoSolved);
+    g.frame();
+    EXPECT_EQ(caption(), "The bars fell.");
 }
 
 TEST_F(CaptionsTest, StateRowsFollowTheFlagsBothWays) {
@@ -228,6 +243,22 @@ TEST(StateRowsWithALock, ALockTheSceneDoesNotHoldIsRefused) {
         EXPECT_EQ(e.object, "Bad");
         EXPECT_EQ(e.word, "Kolbox4Answer");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CaptionsTest, ACaptionShownAfterALongWaitStaysItsTime) {
+    // A window that waited for input hands the whole wait to the next frame as its frame time.
+    g.world().setFrameDelta(30);
+    tap(-300, 0);
+    EXPECT_TRUE(captionShown());
+    g.world().setFrameDelta(1.0f / 60);
+    g.frame(60);
+    EXPECT_TRUE(captionShown());
+    g.frame(80);
+    EXPECT_FALSE(captionShown());
 }
 
 }  // namespace

@@ -365,6 +365,75 @@ TEST_F(PrefStoreTest, FailedCommitLogsOnceKeepsValuesAndOldFile) {
     EXPECT_EQ(errors_.size(), 1u);
 }
 
+// A prefs.txt that is a symbolic link is followed: the record is read and written where the link
+// leads (the temp file beside it, renamed over it), and the link stays a link.
+TEST_F(PrefStoreTest, ALinkedFileIsFollowedAndTheLinkStays) {
+    struct Linked {
+        const char* what;
+        std::function<void(const fs::path& dir, const fs::path& target)> link;
+        bool recordThere;  // the target holds a record before the store opens
+    };
+    const Linked cases[] = {
+        {"absolute link", [](const fs::path& d, const fs::path& t) { fs::create_symlink(t, d / "prefs.txt"); }, true},
+        {"relative link",
+         [](const fs::path& d, const fs::path&) { fs::create_symlink("../elsewhere/save.txt", d / "prefs.txt"); }, true},
+        {"link to a link",
+         [](const fs::path& d, const fs::path& t) {
+             fs::create_symlink(t, d / "middle");
+             fs::create_symlink("middle", d / "prefs.txt");
+         },
+         true},
+        {"link to a file not made yet",
+         [](const fs::path& d, const fs::path& t) { fs::create_symlink(t, d / "prefs.txt"); }, false},
+    };
+    const fs::path store = dir_ / "store", elsewhere = dir_ / "elsewhere", target = elsewhere / "save.txt";
+    for (const Linked& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(store);
+        fs::remove_all(elsewhere);
+        fs::create_directories(store);
+        fs::create_directories(elsewhere);
+        errors_.clear();
+        if (c.recordThere) writeBytes(target, kGolden);
+        c.link(store, target);
+        // The folder's own temp place is blocked: a commit that wrote its temp file there would fail.
+        fs::create_directory(store / "prefs.txt.tmp");
+        writeBytes(store / "prefs.txt.tmp" / "blocker", "x");
+        {
+            PrefStore s(store, [this](const std::string& line) { errors_.push_back(line); });
+            EXPECT_EQ(s.getInt("flag000"), c.recordThere ? 1 : 0);
+            s.setInt("gd001", 5);
+            s.commit();
+            EXPECT_FALSE(s.changed());
+        }
+        EXPECT_TRUE(errors_.empty()) << errors_.front();
+        EXPECT_TRUE(fs::is_symlink(store / "prefs.txt"));
+        EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
+        EXPECT_EQ(PrefStore(store, nullptr).getInt("gd001"), 5);
+        EXPECT_NE(readBytes(target).find("gd001 5\n"), std::string::npos);
+    }
+}
+
+// A damaged record behind a link is kept aside beside it; the link stays and leads to the new record.
+TEST_F(PrefStoreTest, ADamagedLinkedFileIsKeptAsideWhereItLies) {
+    const fs::path elsewhere = dir_ / "elsewhere", target = elsewhere / "save.txt";
+    fs::create_directories(elsewhere);
+    writeBytes(target, "garbage");
+    fs::create_symlink(target, prefsFile());
+    {
+        PrefStore store = open();
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_NE(errors_[0].find(target.string() + " is damaged"), std::string::npos) << errors_[0];
+        EXPECT_NE(errors_[0].find("kept as " + target.string() + ".damaged-1"), std::string::npos) << errors_[0];
+        store.setInt("a", 4);
+        store.commit();
+    }
+    EXPECT_EQ(readBytes(elsewhere / "save.txt.damaged-1"), "garbage");
+    EXPECT_TRUE(fs::is_symlink(prefsFile()));
+    EXPECT_EQ(open().getInt("a"), 4);
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
 TEST_F(PrefStoreTest, WorksWithoutAnErrorSink) {
     writeBytes(prefsFile(), "garbage");
     PrefStore store(dir_, nullptr);
