@@ -98,5 +98,5 @@ item_pages = {"type": "MoveAboutItems", "PanelItems": "PanelItems"}
 write("room1.json", [
     obj("Background", (0, 0), (1080, 1920), [picture("plain_white", (0.12, 0.15, 0.19, 1), taps=False)]),
     obj("RoomScript", components=[moves, item_waku, icons, item_pages]),
-], include=["room1/views.json", "room1/items.json", "room1/inventory.json", "room1/shell.json",
+], include=["room1/views.json", "room1/inventory.json", "room1/items.json", "room1/shell.json",
                   "room1/gameplay.json", "room1/windows.json"])
