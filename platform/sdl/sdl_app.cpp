@@ -170,6 +170,7 @@ struct WindowedGame::Impl {
     Uint64 nextFrame = 0;
     std::uint64_t frames = 0;
     std::uint64_t presented = 0;
+    bool presentedMoving = false;  // the last picture presented showed a blend or motion part-way
 
     Letterbox currentBox() const {
         int w = 0, h = 0;
@@ -293,7 +294,9 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     double due = runtime->secondsUntilNextFrame();
     double waited = static_cast<double>(now - lastFrame) / freq;
     if (due <= waited) return false;
-    if (dirty && !hidden) present();
+    // A picture presented while a blend or motion ran shows it part-way: once it has ended, the
+    // finished picture goes to the screen before the wait, or the part-way one stays until then.
+    if ((dirty || presentedMoving) && !hidden) present();
     // With nothing due at all, only input wakes the window (a stop signal arrives as an event).
     double ms = std::ceil((due - waited) * 1000);
     SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
@@ -308,6 +311,7 @@ void WindowedGame::Impl::present() {
     fade->present([this] { painter->draw(list, runtime->overlay()); }, std::exchange(cutPending, false), now);
     ++presented;
     dirty = false;
+    presentedMoving = presenting(now);
 }
 
 bool WindowedGame::Impl::step() {
