@@ -1,5 +1,5 @@
 # The browser build (emscripten), configured by scripts/web:
-#   ESCAPE_WEB_PREFIX   the SDL2 libraries and freetype built for the browser
+#   ESCAPE_WEB_PREFIX   the SDL2 libraries, freetype, libogg and libvorbis built for the browser
 #   ESCAPE_WEB_OUTPUT   where the site (site/) and the node harness (escape-room-node.js) land
 #   ESCAPE_COOK_COUNTRIES  the country cooking tool built for this machine (it runs during the build)
 #
@@ -40,6 +40,10 @@ endfunction()
 _escape_web_library(freetype_web libfreetype.a)
 _escape_web_library(SDL2::SDL2 libSDL2.a)
 _escape_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 freetype_web)
+# The sound decoder, under the name the desktop build's pkg-config lookup gives it.
+_escape_web_library(ogg_web libogg.a)
+_escape_web_library(vorbis_web libvorbis.a ogg_web)
+_escape_web_library(PkgConfig::VORBISFILE libvorbisfile.a vorbis_web)
 
 # nlohmann_json is header-only; only its folder is made visible, not the rest of /usr/include.
 find_path(ESCAPE_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -10,6 +10,7 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
+#include "platform/sdl/font_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
 
@@ -70,6 +71,11 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
       texts_(budget.textBytes, budget.idleFrames),
       fontPath_(findFont(assets)) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) log_(std::string("text cannot be drawn: ") + TTF_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        for (int limit : {info.max_texture_width, info.max_texture_height})
+            if (limit > 0) maxPictureSide_ = std::min(maxPictureSide_, limit);
+    }
 }
 
 CanvasPainter::~CanvasPainter() {
@@ -134,7 +140,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
         d = std::move(early->second);
         preloaded_.erase(early);
     } else {
-        d = decodePicture(pictureDir_, name);
+        d = decodePicture(pictureDir_, name, maxPictureSide_);
     }
     SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
     if (d.surface && !texture) d.why = SDL_GetError();
@@ -202,11 +208,15 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
     if (TextBlock* b = texts_.use(key, frame_)) return b;
     if (!font_) {
         if (fontReported_) return nullptr;
-        if (!fontPath_.empty()) font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+        std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);
+        if (!fontPath_.empty() && fault.empty()) {
+            font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+            if (!font_) fault = TTF_GetError();
+        }
         if (!font_) {
             fontReported_ = true;
             log_(fontPath_.empty() ? std::string("no font for labels was found; set ESCAPE_FONT to one")
-                                   : "font " + fontPath_.string() + " cannot be opened: " + TTF_GetError());
+                                   : "font " + fontPath_.string() + " cannot be opened: " + fault);
             return nullptr;
         }
         fontSize_ = pixelSize;

@@ -106,6 +106,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::filesystem::path pictureDir_;
+    int maxPictureSide_ = kMaxPictureSide;  // the renderer's limit where it has a smaller one
     Log log_;
     Letterbox box_;
     std::uint64_t frame_ = 0;

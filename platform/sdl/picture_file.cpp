@@ -1,9 +1,12 @@
 #include "platform/sdl/picture_file.h"
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/assets.h"
+#include "platform/sdl/file_bytes.h"
+#include "platform/sdl/jpeg_check.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -12,13 +15,35 @@ namespace engine {
 
 namespace {
 
-// Reads the file into `d`, noting while the pixels are turned into ARGB whether some pixel is not
-// opaque and whether all are one colour.
-void read(const std::filesystem::path& file, DecodedPicture& d) {
+// Decodes the bytes into `d`, noting while the pixels are turned into ARGB whether some pixel is
+// not opaque and whether all are one colour.
+void decode(std::string_view bytes, const std::string& fileName, int maxSide, DecodedPicture& d) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        d.why = "cannot read " + fileName + ": the file is too large";
+        return;
+    }
+    // The decoder reads a JPEG's tables as they come, also for its size: the file is looked over first.
+    if (looksLikeJpeg(bytes)) {
+        if (std::string fault = jpegFault(bytes); !fault.empty()) {
+            d.why = "cannot read " + fileName + ": " + fault;
+            return;
+        }
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* rgba = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
+        d.why = "cannot read " + fileName + ": " + stbi_failure_reason();
+        return;
+    }
+    if (w > maxSide || h > maxSide) {
+        d.why = "cannot read " + fileName + ": " + std::to_string(w) + " x " + std::to_string(h) + " is larger than " +
+                std::to_string(maxSide) + " x " + std::to_string(maxSide);
+        return;
+    }
+    stbi_uc* rgba = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (!rgba) {
-        d.why = std::string("cannot read ") + file.filename().string() + ": " + stbi_failure_reason();
+        d.why = "cannot read " + fileName + ": " + stbi_failure_reason();
         return;
     }
     d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -43,20 +68,32 @@ void read(const std::filesystem::path& file, DecodedPicture& d) {
                          static_cast<Uint8>(head >> 24)};
 }
 
+// The file's bytes decoded into `d`.
+void read(const std::filesystem::path& file, int maxSide, DecodedPicture& d) {
+    std::string bytes;
+    if (readAssetFile(file, bytes, d.why)) decode(bytes, file.filename().string(), maxSide, d);
+}
+
 }  // namespace
 
 SDL_Surface* readPictureFile(const std::filesystem::path& file, std::string& why) {
     DecodedPicture d;
-    read(file, d);
+    read(file, kMaxPictureSide, d);
     why = d.why;
     return d.surface.release();
 }
 
-DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name) {
+DecodedPicture decodePictureBytes(std::string_view bytes, const std::string& fileName, int maxSide) {
+    DecodedPicture d;
+    decode(bytes, fileName, maxSide, d);
+    return d;
+}
+
+DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name, int maxSide) {
     DecodedPicture d;
     std::filesystem::path file = plainAssetName(name) ? pictureFile(pictureDir, name) : std::filesystem::path();
     d.why = !plainAssetName(name) ? "not a picture name" : "no such picture";
-    if (!file.empty()) read(file, d);
+    if (!file.empty()) read(file, maxSide, d);
     return d;
 }
 

@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+// Pictures wider or taller than this are refused from their header, before a pixel is decoded: a
+// small file can claim gigabytes. The cooked ones are at most the canvas, 1080 x 1920.
+inline constexpr int kMaxPictureSide = 4096;
 
 // An SDL_PIXELFORMAT_ARGB8888 surface the caller frees; null with the reason when the file is not
 // a picture that can be read.
@@ -27,7 +32,10 @@ struct DecodedPicture {
     bool solid = false;  // every pixel is `colour`
     SDL_Color colour{};
 };
-DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name);
+// The bytes of a PNG or JPEG file called `fileName` (for the reason), at most `maxSide` pixels a side.
+DecodedPicture decodePictureBytes(std::string_view bytes, const std::string& fileName, int maxSide = kMaxPictureSide);
+DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name,
+                             int maxSide = kMaxPictureSide);
 std::vector<std::pair<std::string, DecodedPicture>> decodePictures(const std::filesystem::path& pictureDir,
                                                                    const std::vector<std::string>& names);
 

@@ -1,53 +1,15 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include "platform/sdl/ogg_length.h"
+#include "platform/sdl/sound_file.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 2;
-
-// A whole Ogg Vorbis file as 16-bit stereo at the mixer's rate; null with the reason when it is not one.
-std::shared_ptr<const Clip> decodeClip(const std::filesystem::path& file, std::string& why) {
-    int channels = 0, rate = 0;
-    short* raw = nullptr;
-    int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &raw);
-    std::unique_ptr<short, decltype(&std::free)> decoded(raw, &std::free);
-    if (frames <= 0 || !decoded || channels < 1 || channels > 2 || rate <= 0) {
-        why = frames < 0 ? "not an Ogg Vorbis file that can be read" : "no sound in it";
-        return nullptr;
-    }
-    auto clip = std::make_shared<Clip>();
-    std::size_t samples = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
-    if (channels == kChannels && rate == SdlAudio::kRate) {
-        clip->samples.assign(decoded.get(), decoded.get() + samples);
-        return clip;
-    }
-    // Any other shape of sound is turned into the mixer's own by SDL's converter, in the clip itself.
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kChannels,
-                          SdlAudio::kRate) < 0) {
-        why = SDL_GetError();
-        return nullptr;
-    }
-    clip->samples.resize(samples * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::copy(decoded.get(), decoded.get() + samples, clip->samples.begin());
-    cvt.buf = reinterpret_cast<Uint8*>(clip->samples.data());
-    cvt.len = static_cast<int>(samples * sizeof(std::int16_t));
-    if (SDL_ConvertAudio(&cvt) != 0) {
-        why = SDL_GetError();
-        return nullptr;
-    }
-    clip->samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
-    return clip;
-}
 
 // Holds the device's thread off the mixer while the game changes what plays.
 class DeviceLock {
@@ -115,7 +77,7 @@ std::shared_ptr<const Clip> SdlAudio::clip(const ClipId& id) {
     if (plainAssetName(id.name)) {
         std::filesystem::path file = dir_ / (id.name + kClipExtension);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) c = decodeClip(file, why);
+        if (std::filesystem::is_regular_file(file, ec)) c = readSoundFile(file, kRate, why);
         else why = "no such sound";
     }
     if (!c) {

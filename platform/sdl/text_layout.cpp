@@ -13,14 +13,28 @@ struct CodePoint {
     char32_t value;
 };
 
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Broken UTF-8 (a lead byte without its continuation bytes, a stray continuation byte, a longer
+// form than needed) counts one byte at a time as a character of its own that is nothing special,
+// so that it never reads as a space, which a break would drop, or swallows the bytes after it.
 std::vector<CodePoint> decode(const std::string& s) {
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  // below these, a longer form than needed
     std::vector<CodePoint> out;
     for (std::size_t i = 0; i < s.size();) {
         auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + n > s.size()) n = s.size() - i;
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         char32_t v = n == 1 ? c : c & (0xFF >> (n + 1));
-        for (std::size_t k = 1; k < n; ++k) v = (v << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        bool whole = n > 0 && i + n <= s.size();
+        for (std::size_t k = 1; whole && k < n; ++k) {
+            auto next = static_cast<unsigned char>(s[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            v = (v << 6) | (next & 0x3F);
+        }
+        if (!whole || v < kLeast[n]) {
+            n = 1;
+            v = kReplacement;
+        }
         out.push_back(CodePoint{i, n, v});
         i += n;
     }

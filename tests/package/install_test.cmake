@@ -11,7 +11,7 @@ if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
 endif()
 
 execute_process(COMMAND ${DPKG_DEB} -f ${debs} Depends OUTPUT_VARIABLE depends RESULT_VARIABLE rc)
-foreach(lib libsdl2-2.0-0 libsdl2-ttf-2.0-0 libstdc++6)
+foreach(lib libsdl2-2.0-0 libsdl2-ttf-2.0-0 libvorbisfile3 libstdc++6)
   string(FIND "${depends}" "${lib}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package does not depend on ${lib}: Depends: ${depends}")

@@ -1,5 +1,6 @@
 // Reading the cooked pictures (palette PNG with transparency, JPEG) and writing a screenshot PNG
-// that reads back to the same pixels; a file that is not a picture is refused with its name.
+// that reads back to the same pixels; a file that is not a picture, is cut short or claims more
+// pixels than the bound is refused with its name, the last before any pixel is decoded.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,7 +8,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/picture_file.h"
 
@@ -46,6 +50,128 @@ TEST(PictureFile, ReadsTheCookedKindsAsArgb) {
             for (int x = 0; x < p.s->w; ++x) transparent |= (at(*p.s, x, y) >> 24) != 0xFF;
         EXPECT_EQ(transparent, c.someTransparent) << c.file;
     }
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string bigEndian32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+// The start of a grey PNG that claims w x h pixels: all a reader needs to know its size.
+std::string pngHeader(std::uint32_t w, std::uint32_t h) {
+    return std::string("\x89PNG\r\n\x1a\n") + bigEndian32(13) + "IHDR" + bigEndian32(w) + bigEndian32(h) +
+           std::string("\x08\0\0\0\0", 5) + bigEndian32(0);
+}
+
+// A whole PNG of w x h black pixels, as the screenshots are written.
+std::string blackPng(int w, int h) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::string png, why;
+    EXPECT_TRUE(s.s && encodePng(*s.s, png, why)) << why;
+    return png;
+}
+
+TEST(PictureFile, PicturesThatCannotBeDecodedAreRefusedByName) {
+    const std::string png = bytesOf(kPictures / "arrow_down.png");
+    const std::string jpeg = bytesOf(kPictures / "rk_1.jpg");
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(jpeg.empty());
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int maxSide;
+        const char* reason;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"not a picture", "\x89PNG\r\n\x1a\n but nothing after", kMaxPictureSide, ""},
+        {"a PNG that claims 20000 x 20000", pngHeader(20000, 20000), kMaxPictureSide, "20000 x 20000 is larger than 4096 x 4096"},
+        {"a PNG that claims 12000 x 12000", pngHeader(12000, 12000), kMaxPictureSide, "12000 x 12000 is larger"},
+        {"a PNG no pixel wide", pngHeader(0, 16), kMaxPictureSide, ""},
+        {"one pixel too wide", blackPng(kMaxPictureSide + 1, 1), kMaxPictureSide, "4097 x 1 is larger"},
+        {"one pixel too tall", blackPng(1, kMaxPictureSide + 1), kMaxPictureSide, "1 x 4097 is larger"},
+        {"larger than the renderer takes", blackPng(64, 64), 32, "64 x 64 is larger than 32 x 32"},
+        // The decoder would make room for the whole chunk before reading it.
+        {"a PNG with a chunk that claims a gigabyte", png.substr(0, png.size() - 12) + bigEndian32(1u << 30) + "IDAT",
+         kMaxPictureSide, "outofmem"},
+        {"a PNG cut in half", png.substr(0, png.size() / 2), kMaxPictureSide, ""},
+        {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), kMaxPictureSide, ""},
+        {"a JPEG without its end", jpeg.substr(0, jpeg.size() - 2), kMaxPictureSide, ""},
+    };
+    for (const Case& c : cases) {
+        DecodedPicture d = decodePictureBytes(c.bytes, "pic.png", c.maxSide);
+        EXPECT_EQ(d.surface, nullptr) << c.what;
+        EXPECT_EQ(d.why.rfind("cannot read pic.png: ", 0), 0u) << c.what << ": " << d.why;
+        EXPECT_NE(d.why.find(c.reason), std::string::npos) << c.what << ": " << d.why;
+    }
+    DecodedPicture edge = decodePictureBytes(blackPng(kMaxPictureSide, 1), "edge.png");
+    ASSERT_NE(edge.surface, nullptr) << edge.why;
+    EXPECT_TRUE(edge.solid);
+}
+
+// The segments of a JPEG file up to its scan: marker and where the segment begins (at its 0xFF).
+std::vector<std::pair<unsigned, std::size_t>> segments(const std::string& jpeg) {
+    std::vector<std::pair<unsigned, std::size_t>> out;
+    for (std::size_t at = 2; at + 4 <= jpeg.size();) {
+        const unsigned marker = static_cast<unsigned char>(jpeg[at + 1]);
+        out.emplace_back(marker, at);
+        if (marker == 0xDA) break;
+        at += 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+    }
+    return out;
+}
+
+std::size_t segmentAt(const std::string& jpeg, unsigned marker, int nth = 0) {
+    for (auto [m, at] : segments(jpeg))
+        if (m == marker && nth-- == 0) return at;
+    ADD_FAILURE() << "no segment " << marker;
+    return 0;
+}
+
+// The JPEG checks that keep what the decoder would misread from it: a Huffman table with more
+// codes than there are, a scan with a table never defined, markers out of place.
+TEST(PictureFile, JpegsTheDecoderWouldMisreadAreRefused) {
+    const std::string jpeg = bytesOf(kPictures / "rk_1.jpg");
+    ASSERT_EQ(segments(jpeg).size(), 9u) << "JFIF, two quantisation tables, the frame, four Huffman tables, the scan";
+    auto changed = [&](std::size_t at, const std::string& bytes) { return std::string(jpeg).replace(at, bytes.size(), bytes); };
+    const std::size_t dht = segmentAt(jpeg, 0xC4), sos = segmentAt(jpeg, 0xDA), sof = segmentAt(jpeg, 0xC0);
+    const std::size_t lastDht = segmentAt(jpeg, 0xC4, 3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Two code counts of 255: the decoder would write past its tables.
+        {"a Huffman table with more codes than there are", changed(dht + 5 + 14, "\xFF\xFF"), "claims"},
+        {"a scan with a table never defined", std::string(jpeg).erase(lastDht, sos - lastDht), "not defined"},
+        {"a scan naming table 5", changed(sos + 6, "\x55"), "no valid Huffman table"},
+        {"bytes between two segments", std::string(jpeg).insert(sof, "xyz"), "a marker is missing"},
+        {"a restart marker between segments", std::string(jpeg).insert(sof, "\xFF\xD0"), "a stray marker"},
+        {"cut in its coded data", jpeg.substr(0, jpeg.size() - 40), "cut short"},
+        {"a segment longer than the file", changed(sof + 2, "\x7F\xFF"), "cut short"},
+        // The decoder skips fill bytes before the first marker too.
+        {"fill bytes before the start", "\xFF\xFF" + std::string(jpeg).erase(lastDht, sos - lastDht), "not defined"},
+    };
+    for (const Case& c : cases) {
+        DecodedPicture d = decodePictureBytes(c.bytes, "pic.jpg");
+        EXPECT_EQ(d.surface, nullptr) << c.what;
+        EXPECT_NE(d.why.find(c.reason), std::string::npos) << c.what << ": " << d.why;
+    }
+}
+
+TEST(PictureFile, EveryCookedPictureReads) {
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(kPictures)) {
+        std::string why;
+        Surface p(readPictureFile(entry.path(), why));
+        EXPECT_NE(p.s, nullptr) << entry.path().filename() << ": " << why;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
 }
 
 TEST(PictureFile, AFileThatIsNoPictureIsRefusedByName) {

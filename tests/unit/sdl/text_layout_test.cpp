@@ -78,4 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"full_stop_never_begins_a_line_even_when_nothing_fits", "あ。", 5, {"あ。"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Broken UTF-8 loses nothing: a lead byte followed by bytes that do not continue it, or a longer
+// form of a space than needed, is not read as a space that a break would drop.
+INSTANTIATE_TEST_SUITE_P(
+    BrokenUtf8, Wrap,
+    ::testing::Values(
+        WrapCase{"lead_byte_without_its_continuation", std::string("ab\xe3\0\0", 5) + "cd", 20,
+                 {"ab", std::string("\xe3\0", 2), std::string("\0c", 2), "d"}},
+        // The measure here counts \xa0 as a continuation byte, of no width.
+        WrapCase{"longer_form_of_a_space", "ab\xc0\xa0" "cd", 20, {"ab", "\xc0\xa0" "c", "d"}},
+        WrapCase{"cut_at_the_end", "ab \xe6\x97", 20, {"ab", "\xe6\x97"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
