@@ -1,5 +1,5 @@
 #pragma once
-// The item panel holds the 34 inspection pages side by side: page k shows when the panel stands at
+// The item panel holds the inspection pages side by side: page k shows when the panel stands at
 // local (2500 * k, 0, 0), and nothing shows at the closed position (-2500, 0, 0). Pages run item by
 // item; items 1 to 7 have three pages, items 8 and 9 four, item 10 five.
 #include <array>
@@ -10,7 +10,11 @@
 namespace game {
 
 inline constexpr std::array<int, 10> kPagesPerItem{3, 3, 3, 3, 3, 3, 3, 4, 4, 5};
-inline constexpr int kPageCount = 34;
+inline constexpr int kPageCount = [] {
+    int n = 0;
+    for (int pages : kPagesPerItem) n += pages;
+    return n;
+}();
 inline constexpr float kPageSpacing = 2500;
 inline constexpr float kItemPanelClosedX = -2500;
 

@@ -99,7 +99,7 @@ inline constexpr LockDesign kBox5{
     .view = 93};
 
 constexpr bool validLock(const LockDesign& s) {
-    if (s.dials < 1 || s.dials > static_cast<int>(kMaxDials) || s.view < 1 || s.view > 120) return false;
+    if (s.dials < 1 || s.dials > static_cast<int>(kMaxDials) || s.view < 1 || s.view > kViewCount) return false;
     for (std::size_t i = 0; i < kMaxDials; ++i) {
         const DialRange& r = s.ranges[i];
         bool used = static_cast<int>(i) < s.dials;

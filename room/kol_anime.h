@@ -12,6 +12,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/registry.h"
+#include "scenes/views.h"
 #include "state/flags.h"
 
 namespace game {
@@ -49,7 +50,7 @@ constexpr bool validSequence(const SequenceDesign& s) {
         if (s.steps[i].hidesBed != (last ? 0 : static_cast<int>(i) + 1)) return false;
         if (i > 0 && !(s.steps[i].delay > s.steps[i - 1].delay)) return false;
     }
-    return s.finalView >= 1 && s.finalView <= 120;
+    return s.finalView >= 1 && s.finalView <= kViewCount;
 }
 static_assert(validSequence(kSequenceOne) && validSequence(kSequenceTwo));
 

@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "inventory/item_pages.h"
+#include "scenes/views.h"
+#include "shell/audio_manager.h"
+#include "state/flag_manager.h"
+
 namespace game::rules {
 
 enum class Is : std::uint8_t { Unused, Set, Clear };
@@ -102,10 +107,10 @@ constexpr bool validEffect(const Effect& e) {
     switch (e.what) {
         case Do::Nothing: return e.n == 0;
         case Do::Set:
-        case Do::Clear: return e.n >= 0 && e.n <= 255;
-        case Do::Sound: return e.n >= 0 && e.n <= 32;
-        case Do::View: return e.n >= 1 && e.n <= 120;
-        case Do::Page: return e.n >= 0 && e.n <= 33;
+        case Do::Clear: return e.n >= 0 && e.n < static_cast<int>(FlagManager::kCount);
+        case Do::Sound: return e.n >= 0 && e.n <= kHighestGameSound;
+        case Do::View: return e.n >= 1 && e.n <= kViewCount;
+        case Do::Page: return e.n >= 0 && e.n < kPageCount;
         case Do::HideWaku: return e.n >= 1 && e.n <= 10;
     }
     return false;
@@ -118,7 +123,7 @@ constexpr bool validCondition(const Condition& c) {
             ended = true;
             continue;
         }
-        if (ended || t.flag < 0 || t.flag > 255) return false;
+        if (ended || t.flag < 0 || t.flag >= static_cast<int>(FlagManager::kCount)) return false;
     }
     return true;
 }

@@ -49,7 +49,7 @@ void BgmManager::OpenBgmWindow() {
 
 void BgmManager::CloseBgmWindow() {
     playSE(8);
-    if (BgmWindow) world().slideTo(*BgmWindow, -4500, 1);
+    if (BgmWindow) world().slideTo(*BgmWindow, kWindowRestX, 1);
 }
 
 void SEmizu::BgmPlay() {

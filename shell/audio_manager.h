@@ -22,6 +22,10 @@ public:
 // Plays sound effect N through the service, as every rule of the game does.
 void playSE(int soundNumber);
 
+// The highest effect number an operation of the game plays; a scene's clip list holds at least this
+// many plus one (a scene-chosen `noSE` may use one past it).
+inline constexpr int kHighestGameSound = 32;
+
 // Background music of a scene, with its volume window.
 class BgmManager : public SceneSingleton<BgmManager> {
 public:
@@ -34,6 +38,9 @@ public:
     void click_slider();
     void OpenBgmWindow();
     void CloseBgmWindow();
+
+    // Where the volume window rests while closed, left of the view; the scenes place it there.
+    static constexpr float kWindowRestX = -4500;
 
     engine::ObjRef BgmWindow;
     engine::Ref<engine::SoundPlayer> player;  // required

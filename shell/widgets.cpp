@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kDialogShown = 0;
-constexpr float kDialogAway = 4500;
 constexpr int kNoSound = 8;
 constexpr int kLoadingIconSpeed = 80;
 
@@ -32,7 +31,7 @@ void Daiarogu::PushYes() { world().platform().quitApp(); }
 
 void Daiarogu::PushNo() {
     playSE(kNoSound);
-    if (end1) world().slideTo(*end1, kDialogAway, 0);
+    if (end1) world().slideTo(*end1, kRestX, 0);
 }
 
 void NowNetwork::start() { nextTime = static_cast<float>(world().timeSinceStart()); }

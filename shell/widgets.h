@@ -19,6 +19,9 @@ public:
     void PushYes();
     void PushNo();
 
+    // Where the dialog rests while closed, right of the view; the scenes place it there.
+    static constexpr float kRestX = 4500;
+
     engine::ObjRef end1;  // the dialog, required
 };
 

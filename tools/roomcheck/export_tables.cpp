@@ -12,7 +12,9 @@
 #include "inventory/item_waku.h"
 #include "inventory/visibility.h"
 #include "locks/dial_lock.h"
+#include "shell/audio_manager.h"
 #include "shell/moves_window.h"
+#include "shell/widgets.h"
 #include "platform/services/desktop_ads.h"
 #include "room/kol_anime.h"
 #include "room/movement_rules.h"
@@ -161,14 +163,16 @@ json tables(const char* flagHeader) {
         {"sequences", json::array({sequence<game::KolAnime1>("KolAnime1", "STAGE065"),
                                    sequence<game::KolAnime2>("KolAnime2", "STAGE074")})},
         {"views", json{{"count", game::kViewCount}, {"spacing", game::kViewSpacing}, {"panel", "PanelRooms"}}},
-        {"pages", json{{"perItem", perItem}, {"spacing", game::kPageSpacing}, {"closedX", game::kItemPanelClosedX},
-                       {"panel", "PanelItems"}}},
+        {"pages", json{{"count", game::kPageCount}, {"perItem", perItem}, {"spacing", game::kPageSpacing},
+                       {"closedX", game::kItemPanelClosedX}, {"panel", "PanelItems"}}},
         {"slots", slots},
         {"iconShowDel", iconShowDel},
         {"itemIcon", itemIcon},
         {"imageDel", imageDel},
         {"banners", json::array({rect(engine::DesktopAds::kTopBanner), rect(engine::DesktopAds::kBottomBanner)})},
         {"windowMoves", windowMoves},
+        // Where the windows that no table moves rest while closed.
+        {"windowRests", json{{"quitDialog", game::Daiarogu::kRestX}, {"musicWindow", game::BgmManager::kWindowRestX}}},
         {"canvas", json::array({engine::kCanvasWidth, engine::kCanvasHeight})},
         {"flagNames", flagNames(flagHeader)},
     };
