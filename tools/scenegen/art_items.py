@@ -5,14 +5,14 @@ the picture's centre and y up, in the picture's own units (a page picture is 640
 another size, scale the rects by the same factor). Every picture's native size is given, so that a
 generator can place it at that size and keep its proportions.
 """
+from game_tables import TABLES
 
 # Item icons: item n -> picture; the object sits centred on a rounded paper tile.
 ITEM_ICONS = {n: "room_item%02d" % n for n in range(1, 11)}
 ITEM_ICON_SIZE = (256, 256)
 
-# Item pages: page k (item n's pages in order, 34 in all) -> picture, drawn on paper.
-PAGES_PER_ITEM = [3, 3, 3, 3, 3, 3, 3, 4, 4, 5]
-PAGE_PICTURES = {k: "room_page%02d" % k for k in range(34)}
+# Item pages: page k (item n's pages in order, as the game numbers them) -> picture, drawn on paper.
+PAGE_PICTURES = {k: "room_page%02d" % k for k in range(TABLES["pageCount"])}
 PAGE_SIZE = (640, 520)
 
 # The page pictures that give way: ItemIcon field -> (page k, x, y, w, h) on that page's picture.

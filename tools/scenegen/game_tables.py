@@ -1,4 +1,5 @@
-"""The numbers the scene generators share with the game, read from the game's own tables.
+"""The numbers the scene and play-script generators share with the game, read from the game's own
+tables.
 
 The build writes the game's tables to <build>/game_tables.json (tools/roomcheck's exporter, which the
 room checker reads too); ESCAPE_GAME_TABLES names another file. Run the generators after a build.
@@ -27,9 +28,14 @@ except OSError as e:
 TABLES = {
     "viewCount": _EXPORTED["views"]["count"],
     "viewSpacing": _EXPORTED["views"]["spacing"],
+    "pageCount": _EXPORTED["pages"]["count"],
     "pagesPerItem": _EXPORTED["pages"]["perItem"],
+    "pageSpacing": _EXPORTED["pages"]["spacing"],
     "itemPanelClosedX": _EXPORTED["pages"]["closedX"],
     "locks": [dict(lock, states=lock["ranges"][0][1] - lock["ranges"][0][0] + 1) for lock in _EXPORTED["locks"]],
     "sequences": _EXPORTED["sequences"],
     "windowMoves": _EXPORTED["windowMoves"],
+    "quitDialogRestX": _EXPORTED["windowRests"]["quitDialog"],
+    "musicWindowRestX": _EXPORTED["windowRests"]["musicWindow"],
+    "imageDel": _EXPORTED["imageDel"],
 }

@@ -12,7 +12,8 @@ from scene import obj, picture, button, label, localized, write
 from flag_names import condition
 from room_art import ART, PAGE_ART
 import room_captions
-from room_layout import ARROW_BACK, ARROW_LEFT, ARROW_RIGHT, LOCKS, PAGES_PER_ITEM, SEQUENCES, page_number
+from game_tables import TABLES
+from room_layout import ARROW_BACK, ARROW_LEFT, ARROW_RIGHT, LOCKS, PAGES_PER_ITEM, SEQUENCES
 import room_texts as T
 
 NORTH, EAST, SOUTH, WEST = 1, 5, 6, 7
@@ -101,13 +102,13 @@ CLUES = {4: "Kolbox3Answer", 70: "Kolbox1Answer", 62: "Kolbox2Answer", 65: "Kolb
 # The item pages that show a lock's code: (item, page) -> lock.
 PAGE_CLUES = {(1, 2): "Kolbox5Answer", (4, 2): "Kolbox4Answer"}
 
-objects = []
+# The spot of the art that a routed spot lies over, where the art gives it no place of its own.
+STANDS_FOR = {"Box1Open": "Box1", "Box2Open": "Box2", "ShelfOpen": "Shelf", "SafeOpen": "Safe", "ChestOpen": "Chest",
+              "CupboardOpen": "Cupboard", "AlcoveOpen": "Alcove", "Grille": "Alcove"}
 
-
-def under(parent, o):
-    o["parent"] = parent
-    objects.append(o)
-    return o
+VIEWS = sorted(ART["PICTURES"])
+PAGE_ART_Y = 150  # where the page's picture sits on the page
+TEXT_COLOUR = (0.17, 0.17, 0.20, 1)
 
 
 def view_obj(n):
@@ -125,165 +126,187 @@ def art_rect(table, key, what):
     return (x, y), (w, h)
 
 
-def arrow(n, key, target, placement):
-    pos, size, pic = placement
-    under(view_obj(n), obj(vname(n, key), pos, size, [picture(pic), button("Moves.STAGE%03d" % target)]))
-
-
-VIEWS = sorted(ART["PICTURES"])
-for n in VIEWS:
-    under(view_obj(n), obj(vname(n, "Picture"), (0, 0), (1080, 1160), [picture(ART["PICTURES"][n], taps=False)]))
-
-# The pictures that give way (ImageDel) show the state before, over the view's picture of the state
-# after; a lower-numbered one is drawn over a higher one where they meet (the plate over the doors).
-for k in sorted(ART["KESI"], reverse=True):
-    view, x, y, w, h, pic = ART["KESI"][k]
-    under(view_obj(view), obj("Kesi%d" % k, (x, y), (w, h), [picture(pic, taps=False)]))
-
-# The spot of the art that a routed spot lies over, where the art gives it no place of its own.
-STANDS_FOR = {"Box1Open": "Box1", "Box2Open": "Box2", "ShelfOpen": "Shelf", "SafeOpen": "Safe", "ChestOpen": "Chest",
-              "CupboardOpen": "Cupboard", "AlcoveOpen": "Alcove", "Grille": "Alcove"}
-
-# Objects that are there only in some states: (object name, condition).
-STATE_ROWS = []
-
-# A state's picture over its view, above the view's pictures that give way.
-for name, (view, x, y, w, h, pic, when) in sorted(ART["STATES"].items()):
-    under(view_obj(view), obj(name, (x, y), (w, h), [picture(pic, taps=False)], active=False))
-    STATE_ROWS.append((name, when))
-
-for n, spots in SPOTS.items():
-    for key, op, *when in spots:
-        art_key = STANDS_FOR.get(key, key) if (n, key) not in ART["SPOTS"] else key
-        pos, size = art_rect("SPOTS", (n, art_key), "%s in view %d" % (key, n))
-        # A spot without an operation answers with its caption only (and the soft sound of a tap
-        # on nothing).
-        spot = under(view_obj(n), obj(vname(n, key), pos, size,
-                                      [button(op) if op else button("Se_go.Sego", "RoomNothing")]))
-        if when:
-            alternatives = when[0] if isinstance(when[0][0], list) else [when[0]]
-            STATE_ROWS.extend((spot["name"], w) for w in alternatives)
-
-# Things a player may take for a puzzle that answer with a caption only (and the soft sound of a
-# tap that meets nothing): (view, name, rect).
-for n, key, (x, y, w, h) in room_captions.CAPTION_SPOTS:
-    under(view_obj(n), obj(vname(n, key), (x, y), (w, h), [button("Se_go.Sego", "RoomNothing")]))
-
-for n, lock in CLUES.items():
-    pos, size = art_rect("CLUES", n, "the clue in view %d" % n)
-    under(view_obj(n), obj(vname(n, "Clue"), pos, size, [{"type": "Clue", "lock": lock}]))
-
-under(view_obj(36), obj(vname(36, "Note"), (0, -20), (960, 100),
-                        [label(T.NOTE_36[0], 44, (0.17, 0.17, 0.20, 1)), localized(*T.NOTE_36[1:])]))
-
-# ---------------------------------------------------------------- the dial locks
-
-for lock in LOCKS:
-    n = lock["view"]
-    names = []
-    for i in range(lock["dials"]):
-        if n not in ART["DIALS"]:
-            raise SystemExit("the drawings give no places for the dials in view %d" % n)
-        x, y, w, h = ART["DIALS"][n][i]
-        name = vname(n, "Dial%d" % (i + 1))
-        names.append(name)
-        under(view_obj(n), obj(name, (x, y), (w, h), [picture(lock["pictures"][lock["firsts"][i]]),
-                                                    button("%s.PushBotton%d" % (lock["component"], i + 1))]))
-    # The drawing has the lock's own button (or wheel) there: the control lies over it unseen.
-    pos, size = art_rect("ANSWER", n, "the answer control in view %d" % n)
-    under(view_obj(n), obj(vname(n, "Answer"), pos, size, [button(lock["component"] + ".AnswerButton")]))
-    objects.append(obj("Box%dLock" % lock["box"], (0, 0), (10, 10),
-                       [{"type": lock["component"], "PanelRooms": "PanelRooms", "boxButton": names,
-                         "boxPicture": lock["pictures"]}]))
-
-# ---------------------------------------------------------------- the timed sequences
-
-for seq in SEQUENCES:
-    n = seq["view"]
-    if n not in ART["TILES"] or n not in ART["TILE_PICTURES"]:
-        raise SystemExit("the drawings give no tiles for view %d" % n)
-    for b, (x, y, w, h) in enumerate(ART["TILES"][n], start=1):
-        under(view_obj(n), obj(seq["bed_name"] % b, (x, y), (w, h), [picture(ART["TILE_PICTURES"][n], taps=False)]))
-    pos, size = art_rect("SPOTS", (n, seq["start_key"]), "%s in view %d" % (seq["start_key"], n))
-    under(view_obj(n), obj(vname(n, seq["start_key"]), pos, size, [button(seq["component"] + ".Anime1")]))
-    objects.append(obj(seq["object"], (0, 0), (10, 10), [dict(
-        {"type": seq["component"], "PanelRooms": "PanelRooms"},
-        **{"bed%d" % b: seq["bed_name"] % b for b in range(1, seq["beds"] + 1)})]))
-
-# ---------------------------------------------------------------- ways between views
-
-for n in VIEWS:
-    if n in TURNS:
-        arrow(n, "Left", TURNS[n][0], ARROW_LEFT)
-        arrow(n, "Right", TURNS[n][1], ARROW_RIGHT)
-    elif n in BACK:
-        arrow(n, "Back", BACK[n], ARROW_BACK)
-    else:
-        raise SystemExit("view %d has no way back" % n)
-
-objects.append(obj("RoomStates", components=[
-    {"type": "RoomStates", "rows": [dict({"object": name}, **condition(when)) for name, when in STATE_ROWS]}]))
-
-# The caption line over the bottom of the view (above the back arrow), and its table.
-under("ViewArea", obj("CaptionLine", (0, -365), (1000, 170), [
-    picture("plain_white", (0.13, 0.12, 0.14, 0.86), taps=False),
-    label("", 40, (0.94, 0.89, 0.78, 1))], active=False))
-
-
 def caption_text(texts):
     en, ja, ko = texts
     return {"text": en, "ja": ja, "ko": ko}
 
 
-tap_rows = []
-for control, when, texts, *shake in room_captions.TAPS:
-    row = dict({"control": control}, **condition(when), **caption_text(texts))
-    if shake:
-        row["shake"] = shake[0]
-    tap_rows.append(row)
-event_rows = [dict({"flag": condition([flag])["set"][0], "becomes": becomes}, **caption_text(texts))
-              for flag, becomes, texts in room_captions.EVENTS]
-objects.append(obj("Captions", components=[
-    {"type": "Captions", "line": "CaptionLine", "PanelRooms": "PanelRooms", "PanelItems": "PanelItems",
-     "taps": tap_rows, "events": event_rows, "seconds": 2.5}]))
+class Layer:
+    """The gameplay layer's objects in the order the file lists them, and the objects that are there
+    only in some states: (object name, condition)."""
 
-objects.append(obj("RoomPictures", (0, 0), (10, 10), [
-    {"type": "ImageDel", **{"Kesi%d" % k: "Kesi%d" % k for k in range(1, 11)}},
-    {"type": "ItemIcon", **{f: f for f in PAGE_ART["ICON_RECTS"]}},
-]))
+    def __init__(self):
+        self.objects = []
+        self.state_rows = []
 
-# ---------------------------------------------------------------- the item pages
+    def under(self, parent, o):
+        o["parent"] = parent
+        self.objects.append(o)
+        return o
 
-PAGE_ART_Y = 150  # where the page's picture sits on the page
-k = 0
-for item, count in enumerate(PAGES_PER_ITEM, start=1):
-    for m in range(1, count + 1):
+    def arrow(self, n, key, target, placement):
+        pos, size, pic = placement
+        self.under(view_obj(n), obj(vname(n, key), pos, size, [picture(pic), button("Moves.STAGE%03d" % target)]))
+
+    def views(self):
+        for n in VIEWS:
+            self.under(view_obj(n), obj(vname(n, "Picture"), (0, 0), (1080, 1160),
+                                        [picture(ART["PICTURES"][n], taps=False)]))
+        # The pictures that give way (ImageDel) show the state before, over the view's picture of the
+        # state after; a lower-numbered one is drawn over a higher one where they meet (the plate over
+        # the doors).
+        for k in sorted(ART["KESI"], reverse=True):
+            view, x, y, w, h, pic = ART["KESI"][k]
+            self.under(view_obj(view), obj("Kesi%d" % k, (x, y), (w, h), [picture(pic, taps=False)]))
+        # A state's picture over its view, above the view's pictures that give way.
+        for name, (view, x, y, w, h, pic, when) in sorted(ART["STATES"].items()):
+            self.under(view_obj(view), obj(name, (x, y), (w, h), [picture(pic, taps=False)], active=False))
+            self.state_rows.append((name, when))
+
+    def spots(self):
+        for n, spots in SPOTS.items():
+            for key, op, *when in spots:
+                art_key = STANDS_FOR.get(key, key) if (n, key) not in ART["SPOTS"] else key
+                pos, size = art_rect("SPOTS", (n, art_key), "%s in view %d" % (key, n))
+                # A spot without an operation answers with its caption only (and the soft sound of a
+                # tap on nothing).
+                spot = self.under(view_obj(n), obj(vname(n, key), pos, size,
+                                                   [button(op) if op else button("Se_go.Sego", "RoomNothing")]))
+                if when:
+                    alternatives = when[0] if isinstance(when[0][0], list) else [when[0]]
+                    self.state_rows.extend((spot["name"], w) for w in alternatives)
+        # Things a player may take for a puzzle that answer with a caption only (and the soft sound
+        # of a tap that meets nothing): (view, name, rect).
+        for n, key, (x, y, w, h) in room_captions.CAPTION_SPOTS:
+            self.under(view_obj(n), obj(vname(n, key), (x, y), (w, h), [button("Se_go.Sego", "RoomNothing")]))
+        for n, lock in CLUES.items():
+            pos, size = art_rect("CLUES", n, "the clue in view %d" % n)
+            self.under(view_obj(n), obj(vname(n, "Clue"), pos, size, [{"type": "Clue", "lock": lock}]))
+        self.under(view_obj(36), obj(vname(36, "Note"), (0, -20), (960, 100),
+                                     [label(T.NOTE_36[0], 44, TEXT_COLOUR), localized(*T.NOTE_36[1:])]))
+
+    def locks(self):
+        for lock in LOCKS:
+            n = lock["view"]
+            if n not in ART["DIALS"]:
+                raise SystemExit("the drawings give no places for the dials in view %d" % n)
+            names = []
+            for i in range(lock["dials"]):
+                x, y, w, h = ART["DIALS"][n][i]
+                name = vname(n, "Dial%d" % (i + 1))
+                names.append(name)
+                self.under(view_obj(n), obj(name, (x, y), (w, h), [
+                    picture(lock["pictures"][lock["firsts"][i]]),
+                    button("%s.PushBotton%d" % (lock["component"], i + 1))]))
+            # The drawing has the lock's own button (or wheel) there: the control lies over it unseen.
+            pos, size = art_rect("ANSWER", n, "the answer control in view %d" % n)
+            self.under(view_obj(n), obj(vname(n, "Answer"), pos, size, [button(lock["component"] + ".AnswerButton")]))
+            self.objects.append(obj("Box%dLock" % lock["box"], (0, 0), (10, 10),
+                                    [{"type": lock["component"], "PanelRooms": "PanelRooms", "boxButton": names,
+                                      "boxPicture": lock["pictures"]}]))
+
+    def sequences(self):
+        for seq in SEQUENCES:
+            n = seq["view"]
+            if n not in ART["TILES"] or n not in ART["TILE_PICTURES"]:
+                raise SystemExit("the drawings give no tiles for view %d" % n)
+            for b, (x, y, w, h) in enumerate(ART["TILES"][n], start=1):
+                self.under(view_obj(n), obj(seq["bed_name"] % b, (x, y), (w, h),
+                                            [picture(ART["TILE_PICTURES"][n], taps=False)]))
+            pos, size = art_rect("SPOTS", (n, seq["start_key"]), "%s in view %d" % (seq["start_key"], n))
+            self.under(view_obj(n), obj(vname(n, seq["start_key"]), pos, size, [button(seq["component"] + ".Anime1")]))
+            self.objects.append(obj(seq["object"], (0, 0), (10, 10), [dict(
+                {"type": seq["component"], "PanelRooms": "PanelRooms"},
+                **{"bed%d" % b: seq["bed_name"] % b for b in range(1, seq["beds"] + 1)})]))
+
+    def ways(self):
+        for n in VIEWS:
+            if n in TURNS:
+                self.arrow(n, "Left", TURNS[n][0], ARROW_LEFT)
+                self.arrow(n, "Right", TURNS[n][1], ARROW_RIGHT)
+            elif n in BACK:
+                self.arrow(n, "Back", BACK[n], ARROW_BACK)
+            else:
+                raise SystemExit("view %d has no way back" % n)
+
+    def states(self):
+        self.objects.append(obj("RoomStates", components=[{"type": "RoomStates", "rows": [
+            dict({"object": name}, **condition(when)) for name, when in self.state_rows]}]))
+
+    def captions(self):
+        # The caption line over the bottom of the view (above the back arrow), and its table.
+        self.under("ViewArea", obj("CaptionLine", (0, -365), (1000, 170), [
+            picture("plain_white", (0.13, 0.12, 0.14, 0.86), taps=False),
+            label("", 40, (0.94, 0.89, 0.78, 1))], active=False))
+        tap_rows = []
+        for control, when, texts, *shake in room_captions.TAPS:
+            row = dict({"control": control}, **condition(when), **caption_text(texts))
+            if shake:
+                row["shake"] = shake[0]
+            tap_rows.append(row)
+        event_rows = [dict({"flag": condition([flag])["set"][0], "becomes": becomes}, **caption_text(texts))
+                      for flag, becomes, texts in room_captions.EVENTS]
+        self.objects.append(obj("Captions", components=[
+            {"type": "Captions", "line": "CaptionLine", "PanelRooms": "PanelRooms", "PanelItems": "PanelItems",
+             "taps": tap_rows, "events": event_rows, "seconds": 2.5}]))
+
+    def pictures(self):
+        self.objects.append(obj("RoomPictures", (0, 0), (10, 10), [
+            {"type": "ImageDel", **{"Kesi%d" % k: "Kesi%d" % k for k in range(1, 11)}},
+            {"type": "ItemIcon", **{f: f for f in PAGE_ART["ICON_RECTS"]}},
+        ]))
+
+    def pages(self):
+        if len(T.PAGE) != TABLES["pageCount"]:
+            raise SystemExit("room_texts.py gives %d page texts for the game's %d item pages"
+                             % (len(T.PAGE), TABLES["pageCount"]))
+        k = 0
+        for item, count in enumerate(PAGES_PER_ITEM, start=1):
+            for m in range(1, count + 1):
+                self.page(k, item, m, count)
+                k += 1
+
+    def page(self, k, item, m, count):
         page = "Page%02d" % k
         key = "Page%02d_" % k
-        under(page, obj(key + "Art", (0, PAGE_ART_Y), PAGE_ART["PAGE_SIZE"],
-                        [picture(PAGE_ART["PAGE_PICTURES"][k], taps=False)]))
+        self.under(page, obj(key + "Art", (0, PAGE_ART_Y), PAGE_ART["PAGE_SIZE"],
+                             [picture(PAGE_ART["PAGE_PICTURES"][k], taps=False)]))
         for name, (pk, x, y, w, h) in PAGE_ART["ICON_RECTS"].items():
             if pk == k:
-                under(page, obj(name, (x, y + PAGE_ART_Y), (w, h), [picture(PAGE_ART["ICON_PICTURES"][name], taps=False)]))
+                self.under(page, obj(name, (x, y + PAGE_ART_Y), (w, h),
+                                     [picture(PAGE_ART["ICON_PICTURES"][name], taps=False)]))
         if (item, m) in PAGE_CLUES:
-            under(page, obj(key + "Clue", (0, PAGE_ART_Y), PAGE_ART["PAGE_SIZE"],
-                            [{"type": "Clue", "lock": PAGE_CLUES[(item, m)]}]))
-        under(page, obj(key + "Text", (0, -180), (820, 130), [label(T.PAGE[k][0], 42, (0.17, 0.17, 0.20, 1)),
-                                                            localized(*T.PAGE[k][1:])]))
+            self.under(page, obj(key + "Clue", (0, PAGE_ART_Y), PAGE_ART["PAGE_SIZE"],
+                                 [{"type": "Clue", "lock": PAGE_CLUES[(item, m)]}]))
+        self.under(page, obj(key + "Text", (0, -180), (820, 130), [label(T.PAGE[k][0], 42, TEXT_COLOUR),
+                                                                 localized(*T.PAGE[k][1:])]))
         if m > 1:
-            under(page, obj(key + "Prev", (-330, -390), (140, 140),
-                            [picture("arrow_left"), button("MoveAboutItems.ITEM%d_%d" % (item, m - 1))]))
+            self.under(page, obj(key + "Prev", (-330, -390), (140, 140),
+                                 [picture("arrow_left"), button("MoveAboutItems.ITEM%d_%d" % (item, m - 1))]))
         if m < count:
-            under(page, obj(key + "Next", (330, -390), (140, 140),
-                            [picture("arrow_right"), button("MoveAboutItems.ITEM%d_%d" % (item, m + 1))]))
-        under(page, obj(key + "Close", (360, 420), (130, 130), [picture("button_plain"), button("ItemWaku.ITEM_CLOSE"),
-                                                                label("\u00d7", 64)]))
-        k += 1
-assert k == page_number(10, PAGES_PER_ITEM[-1]) + 1
+            self.under(page, obj(key + "Next", (330, -390), (140, 140),
+                                 [picture("arrow_right"), button("MoveAboutItems.ITEM%d_%d" % (item, m + 1))]))
+        self.under(page, obj(key + "Close", (360, 420), (130, 130), [picture("button_plain"),
+                                                                     button("ItemWaku.ITEM_CLOSE"), label("\u00d7", 64)]))
 
-# A tap on no hot spot at all answers with a soft sound of its own (the view area's own control).
-objects.append(obj("RoomNothing", components=[{"type": "Se_go", "noSE": 33}]))
 
-write("room1/gameplay.json", objects,
-      comment="The room's pictures, hot spots, arrows, locks, sequences, clues and item-page contents "
-              "(tools/scenegen/gen_room1_play.py; design in room1/ROOM.md).")
+def main():
+    layer = Layer()
+    layer.views()
+    layer.spots()
+    layer.locks()
+    layer.sequences()
+    layer.ways()
+    layer.states()
+    layer.captions()
+    layer.pictures()
+    layer.pages()
+    # A tap on no hot spot at all answers with a soft sound of its own (the view area's own control).
+    layer.objects.append(obj("RoomNothing", components=[{"type": "Se_go", "noSE": 33}]))
+    write("room1/gameplay.json", layer.objects,
+          comment="The room's pictures, hot spots, arrows, locks, sequences, clues and item-page contents "
+                  "(design in room1/ROOM.md).")
+
+
+if __name__ == "__main__":
+    main()

@@ -5,7 +5,6 @@ sequences' beds) come from game_tables.py, which reads them from the game's own 
 """
 from game_tables import TABLES
 
-SPACING = TABLES["viewSpacing"]
 PAGES_PER_ITEM = TABLES["pagesPerItem"]
 
 

@@ -4,7 +4,7 @@ and one line for each item page. A text says what the player sees, never what a 
 NOTE_36 = ("\u201cThe clock in the alcove wants its weight.\u201d", "「くぼみの時計には、おもりが要る」",
            "\u201c벽감의 시계에는 추가 필요하다.\u201d")
 
-# One line for each of the 34 item pages, in page order.
+# One line for each item page, in page order.
 PAGE = [
     ("A heavy brass key with a paper tag tied to its bow.", "持ち手に紙の札が結ばれた、重い真鍮の鍵。",
      "손잡이에 종이 꼬리표가 묶인 묵직한 놋쇠 열쇠."),
@@ -46,4 +46,3 @@ PAGE = [
     ("One end has pegs to hold it in place.", "片端には固定用の突起がある。", "한쪽 끝에 고정용 돌기가 있다."),
     ("Unrolled, it is as long as your arm.", "広げると腕ほどの長さになる。", "펼치면 팔 길이만 하다."),
 ]
-assert len(PAGE) == 34

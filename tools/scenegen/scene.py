@@ -1,11 +1,12 @@
 """Small helpers for writing the game's scene files (JSON) from Python.
 
-The scene files under assets/scenes are the source the game reads; these scripts only write the
-repetitive ones (the room's 120 views, 34 item pages, slots and dials). Run a script again after
-editing it and commit the JSON it writes.
+The scene files under assets/scenes are what the game reads; the generators beside this module write
+every one of them (the room's views, item pages, slots and dials among them) and each file names its
+generator in its first line. Run tools/scenegen/generate after editing one and commit what it writes.
 """
 import json
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # ESCAPE_SCENE_OUT writes the scenes elsewhere, to compare them with the committed ones.
@@ -59,10 +60,15 @@ def text_button(name, text, op, pos, size=(420, 120), font=44, target=None):
     return obj(name, pos, size, [picture("button_plain"), button(op, target), label(text, font)])
 
 
+def generator():
+    """The script that runs, as the files it writes name it."""
+    return os.path.relpath(os.path.abspath(sys.modules["__main__"].__file__), ROOT)
+
+
 def write(relpath, objects, include=None, comment=None):
-    doc = {}
-    if comment:
-        doc["comment"] = comment
+    """Writes one scene file; its first key, `comment` (which the loader passes over), names the
+    generator that wrote it."""
+    doc = {"comment": " ".join(filter(None, ["Written by %s." % generator(), comment]))}
     if include:
         doc["include"] = include
     doc["objects"] = objects
@@ -72,22 +78,3 @@ def write(relpath, objects, include=None, comment=None):
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
     print("wrote", os.path.relpath(path, ROOT))
-
-
-# The music of a scene and its volume window, the same in every scene that has music.
-def volume_window(resting_x=-4500):
-    """The music volume window with its slider; it rests outside the view until opened."""
-    return obj("BgmWindow", (resting_x, 0), (900, 700), [picture("window_plain")], children=[
-        obj("BgmTitle", (0, 220), (800, 100), [label("Music volume", 52)]),
-        obj("slider3", (0, 40), (700, 120), [{"type": "Slider", "value": 0.6, "onChange": "BgmManager.click_slider"}]),
-        text_button("BgmClose", "Close", "BgmManager.CloseBgmWindow", (0, -200), (360, 120)),
-    ])
-
-
-def music(name, clip, volume):
-    return obj(name, (0, 0), (10, 10), [{"type": "SoundPlayer", "clip": clip, "loop": True, "volume": volume}])
-
-
-def bgm_manager():
-    return obj("Bgm", (0, 0), (10, 10), [{"type": "BgmManager", "BgmWindow": "BgmWindow", "player": "BgmPlayer",
-                                          "slider3": "slider3"}])
