@@ -50,6 +50,7 @@ const BrokenScene kBroken[] = {
     {"reference to an object without the component",
      R"({"objects": [{"name": "Bgm", "components": [{"type": "BgmManager", "player": "Bgm"}]}]})", "Bgm", "Bgm"},
     {"unknown object key", R"({"objects": [{"name": "X", "posn": [0, 0]}]})", "X", "posn"},
+    {"unknown key of a scene file", R"({"coment": "Written by hand.", "objects": [{"name": "X"}]})", "", "coment"},
     {"two objects with one name", R"({"objects": [{"name": "X"}, {"name": "X"}]})", "X", "X"},
     {"wrong value kind", R"({"objects": [{"name": "L", "components": [{"type": "Label", "fontSize": "big"}]}]})", "L",
      "\"big\""},
@@ -164,6 +165,17 @@ TEST(SceneLoader, FragmentsJoinOneSceneAndAnErrorNamesTheFragment) {
         EXPECT_NE(e.file.find("part.json"), std::string::npos) << e.what();
         EXPECT_EQ(e.object, "Spot");
     }
+}
+
+// The generators name themselves in each file's comment, which the loader passes over, in a fragment too.
+TEST(SceneLoader, TheCommentOfAFileIsPassedOver) {
+    TestGame g({{"main", R"({"comment": "Written by tools/scenegen/gen_room1_base.py.", "include": ["main/part.json"],
+                             "objects": [{"name": "Panel"}]})"},
+                {"main/part", R"({"comment": "Written by tools/scenegen/gen_room1_play.py. {\"objects\": []}",
+                                  "objects": [{"name": "Spot", "parent": "Panel"}]})"}});
+    g.start();
+    EXPECT_EQ(g.object("Spot").parent(), &g.object("Panel"));
+    EXPECT_EQ(g.world().roots().size(), 1u);
 }
 
 TEST(SceneLoader, IncludesStayInsideTheSceneFolder) {
