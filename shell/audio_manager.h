@@ -22,8 +22,8 @@ public:
 // Plays sound effect N through the service, as every rule of the game does.
 void playSE(int soundNumber);
 
-// The highest effect number an operation of the game plays; a scene's clip list holds at least this
-// many plus one (a scene-chosen `noSE` may use one past it).
+// The highest effect number an operation of the game plays: a scene's clip list holds at least one
+// more entry than this.
 inline constexpr int kHighestGameSound = 32;
 
 // Background music of a scene, with its volume window.
