@@ -24,7 +24,7 @@ struct Ending {
 
 struct Lock {
     std::string component;
-    game::LockDesign design;
+    game::LockDesign design{};
     std::vector<int> contents;  // the taken flags of the items behind the lock
 };
 
