@@ -7,8 +7,9 @@
 namespace game {
 
 inline engine::RoomLayout roomLayout() {
-    // The panels are the objects that the room script's fields point to.
-    return engine::RoomLayout{"Moves.PanelRooms", "Moves.PanelItems", kViewSpacing, kPageSpacing, kItemPanelClosedX};
+    // The panels by their objects' names: they stand where the room left them after an ending has
+    // removed the room script, until the ending's scene replaces the room.
+    return engine::RoomLayout{"PanelRooms", "PanelItems", kViewSpacing, kPageSpacing, kItemPanelClosedX};
 }
 
 }  // namespace game

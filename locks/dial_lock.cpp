@@ -1,5 +1,6 @@
 #include "locks/dial_lock.h"
 
+#include "locks/lock_answer.h"
 #include "platform/core/builtin.h"
 #include "platform/core/scene_object.h"
 #include "scenes/views.h"
@@ -7,6 +8,22 @@
 #include "state/flag_manager.h"
 
 namespace game {
+namespace {
+
+// The answer acts on the flag store, the sound service and the lock's room panel.
+class DialLockHost final : public LockHost {
+public:
+    explicit DialLockHost(DialLock& lock) : lock_(lock) {}
+    bool flag(int number) const override { return flagSet(number); }
+    void setFlag(int number) override { game::setFlag(number); }
+    void sound(int effect) override { playSE(effect); }
+    void view(int view) override { showView(lock_.PanelRooms, view); }
+
+private:
+    DialLock& lock_;
+};
+
+}  // namespace
 
 DialLock::DialLock(const LockDesign& design)
     : boxButton(static_cast<std::size_t>(design.dials)),
@@ -28,34 +45,16 @@ void DialLock::ChangeButtonNumber(int buttonNo) {
     auto i = static_cast<std::size_t>(buttonNo);
     const DialRange& range = design_.ranges[i];
     int& value = buttonNumber[i];
-    value += 1;
-    if (value > range.last) value = range.first;
+    value = nextDialValue(range, value);
     if (i >= boxButton.size() || !boxButton[i]) return;
     auto* picture = boxButton[i]->get<engine::Picture>();
     auto v = static_cast<std::size_t>(value);
     if (picture && v < boxPicture.size()) picture->setPicture(boxPicture[v]);
 }
 
-bool DialLock::extraHolds() const {
-    switch (design_.extra) {
-        case Extra::None: return true;
-        case Extra::FlagSet: return flagSet(design_.extraFlag);
-        case Extra::FlagClear: return !flagSet(design_.extraFlag);
-    }
-    return false;
-}
-
 void DialLock::AnswerButton() {
-    bool right = true;
-    for (std::size_t i = 0; i < buttonNumber.size(); ++i) right = right && buttonNumber[i] == design_.combination[i];
-    if (!right || !extraHolds()) {
-        playSE(5);
-        return;
-    }
-    playSE(4);
-    opened_ = true;
-    if (design_.setsFlag >= 0) setFlag(design_.setsFlag);
-    showSuccessView();
+    DialLockHost host(*this);
+    if (answer(design_, buttonNumber, host)) opened_ = true;
 }
 
 void DialLock::showSuccessView() { showView(PanelRooms, design_.view); }

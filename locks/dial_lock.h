@@ -146,7 +146,6 @@ protected:
 
 private:
     void ChangeButtonNumber(int buttonNo);
-    bool extraHolds() const;
 
     const LockDesign& design_;
     std::vector<int> buttonNumber;

@@ -37,7 +37,7 @@ public:
         mapFlags();
         findDynamicObjects();
         m_.slotControl.assign(t_.slots.size() + 1, -1);
-        for (const Lock& l : t_.locks) m_.dialControls.emplace_back(l.ranges.size());
+        for (const Lock& l : t_.locks) m_.dialControls.emplace_back(static_cast<std::size_t>(l.design.dials));
         float panelX = s_.nodes[static_cast<std::size_t>(roomPanel_)].x;
         m_.startView = static_cast<int>(std::lround(-panelX / t_.viewSpacing)) + 1;
         if (m_.startView < 1 || m_.startView > t_.viewCount)
@@ -77,16 +77,22 @@ private:
             useFlag(s.usedUp);
             useFlag(s.taken);
         }
+        namespace rules = game::rules;
+        auto effectFlag = [&](const rules::Effect& e) {
+            if (e.what == rules::Do::Set || e.what == rules::Do::Clear) useFlag(e.n);
+        };
         for (const Rule& r : t_.rules) {
-            for (const Branch& b : r.branches) {
-                for (const FlagTest& ft : b.when.tests) useFlag(ft.flag);
-                for (const Effect& e : b.then)
-                    if (e.what == Do::Set || e.what == Do::Clear) useFlag(e.n);
+            effectFlag(r.body.first);
+            for (std::size_t i = 0; i < rules::branchCount(r.body); ++i) {
+                const rules::Branch& b = r.body.branches[i];
+                for (const rules::Test& t : b.when.tests)
+                    if (t.is != rules::Is::Unused) useFlag(t.flag);
+                for (const rules::Effect& e : b.then) effectFlag(e);
             }
         }
         for (const Lock& l : t_.locks) {
-            if (l.hasExtra) useFlag(l.extra.flag);
-            useFlag(l.setsFlag);
+            if (l.design.extra != game::Extra::None) useFlag(l.design.extraFlag);
+            useFlag(l.design.setsFlag);
         }
         for (const Sequence& s : t_.sequences) useFlag(s.pendingFlag);
         for (const auto* list : {&t_.itemIcon, &t_.imageDel, &t_.iconShowDel})
@@ -198,7 +204,7 @@ private:
                     if (type != t_.sequences[q].component) continue;
                     for (int b = 1; b <= t_.sequences[q].beds; ++b) {
                         int target = s_.find(text(c, ("bed" + std::to_string(b)).c_str()));
-                        if (target >= 0) bedOf_[target].push_back(static_cast<int>(q));
+                        if (target >= 0) bedOf_[target].push_back({static_cast<int>(q), b});
                     }
                 }
             }
@@ -206,12 +212,12 @@ private:
         for (auto& [target, rows] : roomStateRows_) m_.shownWhile[target].push_back(std::move(rows));
     }
 
-    int latchBit(int node, int flag, int sequence) {
+    int latchBit(int node, int flag, int sequence, int bed = 0) {
         for (std::size_t i = 0; i < m_.latches.size(); ++i) {
             const Latch& l = m_.latches[i];
-            if (l.node == node && l.flag == flag && l.sequence == sequence) return static_cast<int>(i);
+            if (l.node == node && l.flag == flag && l.sequence == sequence && l.bed == bed) return static_cast<int>(i);
         }
-        m_.latches.push_back(Latch{node, flag, sequence});
+        m_.latches.push_back(Latch{node, flag, sequence, bed});
         return static_cast<int>(m_.latches.size()) - 1;
     }
 
@@ -228,7 +234,7 @@ private:
             if (auto it = latchFlags_.find(a); it != latchFlags_.end())
                 for (int f : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, f, -1), {}});
             if (auto it = bedOf_.find(a); it != bedOf_.end())
-                for (int q : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, -1, q), {}});
+                for (auto [q, bed] : it->second) p.gates.push_back(Gate{Gate::HiddenOnceLatched, latchBit(a, -1, q, bed), {}});
         }
         if (s_.isUnder(n, roomPanel_)) {
             float x = s_.canvasX(n) - s_.canvasX(roomPanel_);
@@ -268,7 +274,7 @@ private:
             if (op == "AnswerButton") {
                 c.op = Op::Answer;
                 c.arg = static_cast<int>(i);
-            } else if (digitsAfter(op, "PushBotton", n) && n >= 1 && n <= static_cast<int>(t_.locks[i].ranges.size())) {
+            } else if (digitsAfter(op, "PushBotton", n) && n >= 1 && n <= t_.locks[i].design.dials) {
                 c.op = Op::Dial;
                 c.arg = static_cast<int>(i);
                 c.dial = n;
@@ -366,7 +372,7 @@ private:
     const SceneFiles& s_;
     int roomPanel_ = -1, itemPanel_ = -1;
     std::map<int, std::vector<int>> latchFlags_;
-    std::map<int, std::vector<int>> bedOf_;
+    std::map<int, std::vector<std::pair<int, int>>> bedOf_;  // per object: the sequences and beds it is
     std::map<int, int> controlOf_;  // node -> control
     std::map<int, std::vector<FlagCondition>> roomStateRows_;  // per object: the rows that show it
     std::size_t ruleFlags_ = 0;     // the bits of the flags the rules, locks and pictures touch

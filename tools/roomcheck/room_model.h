@@ -32,11 +32,12 @@ struct Gate {
     std::vector<FlagCondition> anyOf;  // ShownWhile: one of them holds
 };
 
-// What can hide an object for good: a flag once set, or the end of a sequence.
+// What can hide an object for good: a flag once set, or a step of a sequence.
 struct Latch {
     int node;
     int flag = -1;      // hidden once this flag is set; -1: by a sequence
-    int sequence = -1;  // hidden when this sequence ends
+    int sequence = -1;  // hidden by this sequence's step that hides...
+    int bed = 0;        // ...this bed (1..)
 };
 
 struct Placed {

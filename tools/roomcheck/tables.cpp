@@ -1,5 +1,6 @@
 #include "tools/roomcheck/tables.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -9,20 +10,110 @@ namespace roomcheck {
 namespace {
 
 using nlohmann::json;
+namespace rules = game::rules;
 
-Do effectKind(const std::string& s) {
-    if (s == "set") return Do::Set;
-    if (s == "clear") return Do::Clear;
-    if (s == "sound") return Do::Sound;
-    if (s == "view") return Do::View;
-    if (s == "page") return Do::Page;
-    if (s == "hideWaku") return Do::HideWaku;
+// A damaged table must not make the checker ask for memory without end.
+constexpr int kMaxBeds = 64;
+
+rules::Do effectKind(const std::string& s) {
+    if (s == "set") return rules::Do::Set;
+    if (s == "clear") return rules::Do::Clear;
+    if (s == "sound") return rules::Do::Sound;
+    if (s == "view") return rules::Do::View;
+    if (s == "page") return rules::Do::Page;
+    if (s == "hideWaku") return rules::Do::HideWaku;
     throw std::runtime_error("unknown effect \"" + s + "\"");
 }
 
-Effect effect(const json& j) { return Effect{effectKind(j.at("do").get<std::string>()), j.at("n").get<int>()}; }
+rules::Effect effect(const json& j) { return {effectKind(j.at("do").get<std::string>()), j.at("n").get<int>()}; }
 
-FlagTest test(const json& j) { return FlagTest{j.at("flag").get<int>(), j.at("set").get<bool>()}; }
+rules::Test test(const json& j) {
+    int flag = j.at("flag").get<int>();
+    return j.at("set").get<bool>() ? rules::on(flag) : rules::off(flag);
+}
+
+void tooMany(const std::string& what, const json& list, std::size_t most) {
+    if (list.size() > most)
+        throw std::runtime_error(what + ": " + std::to_string(list.size()) + " where the game holds " + std::to_string(most));
+}
+
+rules::Branch branch(const std::string& name, const json& b) {
+    rules::Branch out;
+    if (b.contains("when")) {
+        out.when.anyOf = b.at("when").value("any", false);
+        const json& tests = b.at("when").at("tests");
+        tooMany("rule " + name + ": tests of a branch", tests, rules::kMaxTests);
+        for (std::size_t i = 0; i < tests.size(); ++i) out.when.tests[i] = test(tests.at(i));
+    }
+    const json then = b.value("then", json::array());
+    tooMany("rule " + name + ": effects of a branch", then, rules::kMaxEffects);
+    for (std::size_t i = 0; i < then.size(); ++i) out.then[i] = effect(then.at(i));
+    return out;
+}
+
+// A list whose branches all test something does nothing when none holds, as the game's rule does
+// with an empty otherwise branch after them.
+Rule rule(const json& r) {
+    Rule out{r.value("component", "Moves"), r.at("op").get<std::string>(), {}};
+    if (r.contains("first")) out.body.first = effect(r.at("first"));
+    const json& branches = r.at("branches");
+    tooMany("rule " + out.op + ": branches", branches, rules::kMaxBranches);
+    for (std::size_t i = 0; i < branches.size(); ++i) out.body.branches[i] = branch(out.op, branches.at(i));
+    rules::Rule named = out.body;
+    named.op = out.op;
+    if (rules::branchCount(named) == 0)
+        throw std::runtime_error("rule " + out.op + ": " + std::to_string(branches.size()) +
+                                 " branches that each test something leave no room for the otherwise branch");
+    if (!rules::validRule(named))
+        throw std::runtime_error("rule " + out.op + ": a number out of the game's ranges, or a branch after the otherwise branch");
+    return out;
+}
+
+Lock lock(const json& l) {
+    Lock out;
+    out.component = l.at("component").get<std::string>();
+    game::LockDesign& d = out.design;
+    const json& ranges = l.at("ranges");
+    const json& combination = l.at("combination");
+    tooMany("lock " + out.component + ": dials", ranges, game::kMaxDials);
+    if (combination.size() != ranges.size())
+        throw std::runtime_error("lock " + out.component + ": the combination and the dials differ in count");
+    d.dials = static_cast<int>(ranges.size());
+    int pictures = 0;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        d.ranges[i] = {ranges.at(i).at(0).get<int>(), ranges.at(i).at(1).get<int>()};
+        d.combination[i] = combination.at(i).get<int>();
+        pictures = std::max(pictures, d.ranges[i].last + 1);
+    }
+    d.pictures = l.value("pictures", pictures);
+    if (l.contains("extra")) {
+        const json& extra = l.at("extra");
+        d.extra = extra.at("set").get<bool>() ? game::Extra::FlagSet : game::Extra::FlagClear;
+        d.extraFlag = extra.at("flag").get<int>();
+    }
+    d.setsFlag = l.value("setsFlag", -1);
+    d.view = l.at("view").get<int>();
+    if (!game::validLock(d))
+        throw std::runtime_error("lock " + out.component + ": its dials, combination or view lie out of the game's ranges");
+    out.contents = l.value("contents", std::vector<int>{});
+    for (int f : out.contents)
+        if (f < 0 || f > 255) throw std::runtime_error("lock " + out.component + ": contents flag " + std::to_string(f) + " is not 0..255");
+    return out;
+}
+
+// The tables give a sequence's beds; its timetable hides them one by one, then ends it.
+Sequence sequence(const json& s) {
+    Sequence out{s.at("component").get<std::string>(), s.value("start", "Anime1"), s.value("finalOp", ""),
+                 s.at("pendingFlag").get<int>(),       s.at("finalView").get<int>(),   s.at("beds").get<int>(),
+                 {}};
+    if (out.beds < 0 || out.beds > kMaxBeds)
+        throw std::runtime_error("sequence " + out.component + ": " + std::to_string(out.beds) + " beds");
+    for (int b = 1; b <= out.beds; ++b) out.steps.push_back({"", static_cast<float>(b), b});
+    out.steps.push_back({"", static_cast<float>(out.beds + 1), 0});
+    if (!game::validSequence(out.design()))
+        throw std::runtime_error("sequence " + out.component + ": its final view lies out of the game's range");
+    return out;
+}
 
 std::vector<VisibilityRule> visibility(const json& j, const char* flagKey, const char* fieldKey) {
     std::vector<VisibilityRule> out;
@@ -40,44 +131,11 @@ std::vector<VisibilityRule> visibility(const json& j, const char* flagKey, const
 
 Tables parse(const json& j) {
     Tables t;
-    for (const json& r : j.value("rules", json::array())) {
-        Rule rule{r.value("component", "Moves"), r.at("op").get<std::string>(), {}, {}};
-        if (r.contains("first")) rule.first.push_back(effect(r.at("first")));
-        for (const json& b : r.at("branches")) {
-            Branch branch;
-            if (b.contains("when")) {
-                branch.when.any = b.at("when").value("any", false);
-                for (const json& tj : b.at("when").at("tests")) branch.when.tests.push_back(test(tj));
-            }
-            for (const json& e : b.value("then", json::array())) branch.then.push_back(effect(e));
-            rule.branches.push_back(std::move(branch));
-        }
-        t.rules.push_back(std::move(rule));
-    }
+    for (const json& r : j.value("rules", json::array())) t.rules.push_back(rule(r));
     for (const json& e : j.value("endings", json::array()))
         t.endings.push_back({e.value("component", "Moves"), e.at("op").get<std::string>()});
-    for (const json& l : j.value("locks", json::array())) {
-        Lock lock;
-        lock.component = l.at("component").get<std::string>();
-        for (const json& r : l.at("ranges")) lock.ranges.emplace_back(r.at(0).get<int>(), r.at(1).get<int>());
-        lock.combination = l.at("combination").get<std::vector<int>>();
-        if (lock.combination.size() != lock.ranges.size())
-            throw std::runtime_error("lock " + lock.component + ": the combination and the dials differ in count");
-        if (l.contains("extra")) {
-            lock.hasExtra = true;
-            lock.extra = test(l.at("extra"));
-        }
-        lock.setsFlag = l.value("setsFlag", -1);
-        lock.view = l.at("view").get<int>();
-        lock.contents = l.value("contents", std::vector<int>{});
-        for (int f : lock.contents)
-            if (f < 0 || f > 255) throw std::runtime_error("lock " + lock.component + ": contents flag " + std::to_string(f) + " is not 0..255");
-        t.locks.push_back(std::move(lock));
-    }
-    for (const json& s : j.value("sequences", json::array()))
-        t.sequences.push_back({s.at("component").get<std::string>(), s.value("start", "Anime1"),
-                               s.value("finalOp", ""), s.at("pendingFlag").get<int>(), s.at("finalView").get<int>(),
-                               s.at("beds").get<int>()});
+    for (const json& l : j.value("locks", json::array())) t.locks.push_back(lock(l));
+    for (const json& s : j.value("sequences", json::array())) t.sequences.push_back(sequence(s));
     if (j.contains("views")) {
         const json& v = j.at("views");
         t.viewCount = v.value("count", 120);

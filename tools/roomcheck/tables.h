@@ -5,34 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "locks/dial_lock.h"
+#include "room/kol_anime.h"
+#include "room/rule.h"
+
 namespace roomcheck {
 
-struct FlagTest {
-    int flag;
-    bool set;
-};
-
-struct Condition {
-    bool any = false;
-    std::vector<FlagTest> tests;  // none: always holds
-};
-
-enum class Do { Set, Clear, Sound, View, Page, HideWaku };
-
-struct Effect {
-    Do what;
-    int n;
-};
-
-struct Branch {
-    Condition when;
-    std::vector<Effect> then;
-};
-
+// A rule of the room script as the game runs it. Its name stands beside it: the game's rule only
+// views a name, and a view would not survive copies of the tables.
 struct Rule {
     std::string component, op;
-    std::vector<Effect> first;
-    std::vector<Branch> branches;
+    game::rules::Rule body;  // `body.op` stays empty
 };
 
 struct Ending {
@@ -41,18 +24,16 @@ struct Ending {
 
 struct Lock {
     std::string component;
-    std::vector<std::pair<int, int>> ranges;  // per dial: first and last value
-    std::vector<int> combination;
-    bool hasExtra = false;
-    FlagTest extra{};
-    int setsFlag = -1;
-    int view = 0;
+    game::LockDesign design{};
     std::vector<int> contents;  // the taken flags of the items behind the lock
 };
 
 struct Sequence {
     std::string component, start, finalOp;
     int pendingFlag = 0, finalView = 0, beds = 0;
+    std::vector<game::SequenceStep> steps;  // one per bed, then the one that ends it
+    // The sequence as the game runs it; it views this entry's steps.
+    game::SequenceDesign design() const { return {pendingFlag, finalView, beds, steps}; }
 };
 
 struct Slot {
