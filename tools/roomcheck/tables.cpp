@@ -138,15 +138,15 @@ Tables parse(const json& j) {
     for (const json& s : j.value("sequences", json::array())) t.sequences.push_back(sequence(s));
     if (j.contains("views")) {
         const json& v = j.at("views");
-        t.viewCount = v.value("count", 120);
-        t.viewSpacing = v.value("spacing", 2500.0f);
+        t.viewCount = v.value("count", t.viewCount);
+        t.viewSpacing = v.value("spacing", t.viewSpacing);
         t.roomPanel = v.value("panel", "PanelRooms");
     }
     if (j.contains("pages")) {
         const json& p = j.at("pages");
         t.pagesPerItem = p.at("perItem").get<std::vector<int>>();
-        t.pageSpacing = p.value("spacing", 2500.0f);
-        t.pageClosedX = p.value("closedX", -2500.0f);
+        t.pageSpacing = p.value("spacing", t.pageSpacing);
+        t.pageClosedX = p.value("closedX", t.pageClosedX);
         t.itemPanel = p.value("panel", "PanelItems");
     }
     for (const json& s : j.value("slots", json::array()))

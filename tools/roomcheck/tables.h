@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "inventory/item_pages.h"
 #include "locks/dial_lock.h"
 #include "room/kol_anime.h"
 #include "room/rule.h"
+#include "scenes/views.h"
 
 namespace roomcheck {
 
@@ -55,11 +57,11 @@ struct Tables {
     std::vector<Ending> endings;
     std::vector<Lock> locks;
     std::vector<Sequence> sequences;
-    int viewCount = 120;
-    float viewSpacing = 2500;
+    int viewCount = game::kViewCount;
+    float viewSpacing = game::kViewSpacing;
     std::string roomPanel = "PanelRooms";
     std::vector<int> pagesPerItem;
-    float pageSpacing = 2500, pageClosedX = -2500;
+    float pageSpacing = game::kPageSpacing, pageClosedX = game::kItemPanelClosedX;
     std::string itemPanel = "PanelItems";
     std::vector<Slot> slots;
     std::vector<VisibilityRule> iconShowDel, itemIcon, imageDel;
