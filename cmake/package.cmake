@@ -15,6 +15,10 @@ include(GNUInstallDirs)
 set(ESCAPE_STUDIO "Lamplight Rooms")
 set(ESCAPE_MAINTAINER "${ESCAPE_STUDIO} <games@studio.example>"
     CACHE STRING "The package's maintainer, as \"Name <address>\"")
+# One line of a name and one address: it is written into the package's control file as it is.
+if(NOT ESCAPE_MAINTAINER MATCHES "^[^<>@\n]+ <[^<>@ \n]+@[^<>@ \n]+>$")
+  message(FATAL_ERROR "ESCAPE_MAINTAINER is not \"Name <address>\": \"${ESCAPE_MAINTAINER}\"")
+endif()
 set(ESCAPE_INSTALL_PROGRAM_DIR lib/escape-room)
 set(ESCAPE_INSTALL_DATA_DIR share/games/escape-room)
 
