@@ -1,13 +1,11 @@
-# Builds the .deb from the build folder, unpacks it into an empty root as dpkg would install it, and
+# Unpacks the .deb that package.deb_builds made into an empty root, as dpkg would install it, and
 # plays a script with the installed command, which must find its assets in the installed layout.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/root ${WORK}/prefs)
-execute_process(COMMAND cpack -G DEB -B ${WORK}/out WORKING_DIRECTORY ${BUILD}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-file(GLOB debs ${WORK}/out/*.deb)
+file(GLOB debs ${DEB_DIR}/*.deb)
 list(LENGTH debs count)
-if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
-  message(FATAL_ERROR "cpack made no single package (exit ${rc}):\n${out}${err}")
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "no single package in ${DEB_DIR}: ${debs}")
 endif()
 
 execute_process(COMMAND ${DPKG_DEB} -f ${debs} Depends OUTPUT_VARIABLE depends RESULT_VARIABLE rc)
