@@ -77,7 +77,10 @@ Harness::Outcome Harness::expectFlagList(const ScriptLine& l) {
         if ((*flags)[i]) set.insert(static_cast<long long>(i));
     if (set == wanted) return std::nullopt;
     std::string seen;
-    for (long long n : set) seen += (seen.empty() ? "" : " ") + std::to_string(n);
+    for (long long n : set) {
+        if (!seen.empty()) seen += ' ';
+        seen += std::to_string(n);
+    }
     return "flags set: " + (seen.empty() ? std::string("none") : seen);
 }
 
@@ -100,7 +103,9 @@ Harness::Outcome Harness::panelAt(bool rooms, double x) {
     Vec3 p = n.object->localPosition();
     if (near(p.x, x, kPositionSlack) && near(p.y, 0, kPositionSlack) && near(p.z, 0, kPositionSlack))
         return std::nullopt;
-    std::string place = "(" + num(p.x) + ", " + num(p.y) + ", " + num(p.z) + ")";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal prepended to a temporary.
+    std::string place = std::string("(").append(num(p.x)).append(", ").append(num(p.y));
+    place.append(", ").append(num(p.z)).append(")");
     if (rooms) return "view is " + num(-p.x / room.viewSpacing + 1) + ", panel at " + place;
     return p.x == room.pageClosedX ? "page closed" : "page is " + num(p.x / room.pageSpacing) + ", panel at " + place;
 }
@@ -257,7 +262,10 @@ Harness::Outcome Harness::expectSounds(const ScriptLine& l) {
     platform_.sounds.clear();
     if (seen == wanted) return std::nullopt;
     std::string s;
-    for (int n : seen) s += (s.empty() ? "" : " ") + std::to_string(n);
+    for (int n : seen) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(n);
+    }
     return "sounds: " + (s.empty() ? std::string("none") : s);
 }
 
