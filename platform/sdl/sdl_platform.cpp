@@ -5,6 +5,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/core/scene_object.h"
 #include "platform/sdl/desktop_rules.h"
 #include "platform/services/desktop_ads.h"
 #include "platform/services/settings.h"
@@ -75,6 +76,10 @@ void SdlPlatform::openUrl(const std::string& address) {
         return;
     }
     if (SDL_OpenURL(address.c_str()) != 0) logError("cannot open " + address + ": " + SDL_GetError());
+}
+
+void SdlPlatform::itemArrived(const SceneObject& object) {
+    arrivals_.emplace_back(object.handle());
 }
 
 void SdlPlatform::logError(const std::string& line) { std::cerr << "escape-room: " << line << std::endl; }

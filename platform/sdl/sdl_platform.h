@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/platform.h"
 #include "platform/sdl/sdl_audio.h"
@@ -32,6 +34,9 @@ public:
     // The lifecycle input for the next frame that the ad service asked for, if any.
     std::optional<bool> takeLifecycleRequest();
     bool quitRequested() const { return quit_; }
+    // The drawing hints since the window last took them.
+    bool takeCut() { return std::exchange(cut_, false); }
+    std::vector<Ref<SceneObject>> takeArrivals() { return std::exchange(arrivals_, {}); }
 
     bool networkReachable() override;
     std::string systemLanguage() override;
@@ -46,6 +51,8 @@ public:
     AdService* ads() override;
     CanvasOverlay* canvasOverlay() override;
     Vec2 screenPixels() override;
+    void pictureCut() override { cut_ = true; }
+    void itemArrived(const SceneObject& object) override;
 
 private:
     SdlAudio audio_;
@@ -56,6 +63,8 @@ private:
     bool network_ = true;
     bool fullScreen_ = false;
     bool quit_ = false;
+    bool cut_ = false;
+    std::vector<Ref<SceneObject>> arrivals_;
     std::string model_ = "Desktop";
     std::string language_;
 };
