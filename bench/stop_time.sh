@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SIGTERM to exit: the game's window (build/escape-room, on the first scene) beside the bare SDL2
+# window (bench/bare_window wait), each started on one Xvfb display, left WAIT seconds (default 1.5)
+# to show its first frame, sent SIGTERM, and timed until its process has ended. RUNS rounds
+# (default 15), each in a fresh random order; prints every time and the medians.
+#   bench/stop_time.sh [BUILD_DIR]
+# Needs Xvfb (Debian package xvfb).
+set -euo pipefail
+build=${1:-build}
+game="$build/escape-room"
+bare="$build/bench/bare_window"
+for program in "$game" "$bare"; do
+  [ -x "$program" ] || { echo "no $program: build with the benchmarks first" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+prefs=$(mktemp -d)
+times=$(mktemp)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$prefs" "$times"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+
+# Milliseconds from the signal to the end of the process.
+stop() {
+  local label=$1
+  shift
+  "$@" 2>/dev/null &
+  local pid=$!
+  sleep "${WAIT:-1.5}"
+  local start=$EPOCHREALTIME
+  kill -TERM "$pid"
+  wait "$pid" || true
+  local end=$EPOCHREALTIME
+  echo "$label $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) * 1000 }')"
+}
+for _ in $(seq "${RUNS:-15}"); do
+  for label in $(printf '%s\n' game bare | shuf); do
+    if [ "$label" = game ]; then stop game "$game" --prefs "$prefs"; else stop bare "$bare" wait 30; fi
+  done
+done | tee "$times"
+median() { grep "^$1 " "$times" | cut -d' ' -f2 | sort -n | awk '{ v[NR] = $1 }
+  END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+echo "SIGTERM to exit, median of ${RUNS:-15} rounds: game $(median game) ms, bare window $(median bare) ms"
