@@ -50,6 +50,7 @@ bool WindowedGame::Impl::takeEvents(FrameInput& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) events->take(e, turn);
     if (turn.quit || stop.raised()) return false;
+    turn.backKey = std::exchange(backPressed, false) || turn.backKey;
     if (turn.texturesLost) {
         painter->forgetTextures();
         fade->forget();
@@ -161,6 +162,7 @@ WindowedGame::~WindowedGame() = default;
 
 bool WindowedGame::step() { return impl_->step(); }
 void WindowedGame::setPacing(bool on) { impl_->pacing = on; }
+void WindowedGame::pressBackKey() { impl_->backPressed = true; }
 std::uint64_t WindowedGame::frames() const { return impl_->frames; }
 std::uint64_t WindowedGame::presentedFrames() const { return impl_->presented; }
 std::optional<std::chrono::system_clock::time_point> WindowedGame::firstFrameShown() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/platform.h"
+#include "platform/sdl/device_facts.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class Settings;
 
 class SdlPlatform : public Platform {
 public:
-    explicit SdlPlatform(const std::filesystem::path& assets);
+    explicit SdlPlatform(const std::filesystem::path& assets, DeviceFacts device = {});
     ~SdlPlatform() override;
 
     // What needs the game's settings: whether the network counts as reachable ("network": "off" in
@@ -65,6 +66,7 @@ private:
     bool quit_ = false;
     bool cut_ = false;
     std::vector<Ref<SceneObject>> arrivals_;
+    DeviceFacts device_;
     std::string model_ = "Desktop";
     std::string language_;
 };

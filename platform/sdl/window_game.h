@@ -52,6 +52,7 @@ struct WindowedGame::Impl {
     WindowWidgets widgets;
     DrawList list;
     bool cutPending = false;
+    bool backPressed = false;  // by the host, for the next turn
     bool inBackground = false;
     bool dirty = true;
     bool pacing = true;

@@ -2,6 +2,9 @@
 // display, the window and its renderer while the first scene's pictures are read, then the first
 // scene.
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <future>
 #include <ostream>
@@ -61,14 +64,24 @@ std::string virtualDisplay() {
     return std::string("only the ") + driver + " video driver is available";
 }
 
+// glibc serves a large block from the heap once one of that size was freed, and a heap in pieces
+// is not given back: every change of the window's size makes pictures of text and the graphics
+// driver's buffers anew at another size, and the process would grow with each. A fixed threshold
+// keeps large blocks mapped on their own, returned when freed.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 bool fail(std::ostream& err, const std::string& what) {
     err << "escape-room: " << what << std::endl;
     return false;
 }
 
 bool buildRuntime(WindowedGame::Impl& game, const RuntimeOptions& options, const Runtime::RegisterTypes& registerTypes,
-                  std::ostream& err) {
-    game.platform = std::make_unique<SdlPlatform>(options.assets);
+                  DeviceFacts device, std::ostream& err) {
+    game.platform = std::make_unique<SdlPlatform>(options.assets, std::move(device));
     try {
         game.runtime = std::make_unique<Runtime>(*game.platform, options, registerTypes);
         game.platform->useSettings(game.runtime->settings());
@@ -128,15 +141,16 @@ void makePainter(WindowedGame::Impl& game, const RuntimeOptions& options,
 
 std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
                                                  const Runtime::RegisterTypes& registerTypes, std::ostream& err,
-                                                 int& status) {
+                                                 int& status, DeviceFacts device) {
     status = 1;
+    keepLargeBlocksApart();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto impl = std::make_unique<Impl>();
     std::string noDisplay;
-    if (!buildRuntime(*impl, options, registerTypes, err) || !connectWhileChecking(*impl, noDisplay, err)) return nullptr;
+    if (!buildRuntime(*impl, options, registerTypes, std::move(device), err) || !connectWhileChecking(*impl, noDisplay, err)) return nullptr;
     // The first scene's pictures are read while the window and its renderer are made, which is
     // mostly the graphics driver's own work.
     auto firstPictures = std::async(kAside, [dir = options.assets / "pictures", names = impl->runtime->firstScenePictures()] {
