@@ -2,8 +2,9 @@
 # SIGTERM to exit: the game's window (build/escape-room, on the first scene) beside the bare SDL2
 # window (bench/bare_window wait), each started on one Xvfb display, left WAIT seconds (default 1.5)
 # to show its first frame, sent SIGTERM, and timed until its process has ended. RUNS rounds
-# (default 15), each in a fresh random order; prints every time and the medians.
-#   bench/stop_time.sh [BUILD_DIR]
+# (default 15), each in a fresh random order; prints every time and the medians. With BEFORE set to
+# another build of the game's program (with its arguments), that one runs in every round too.
+#   [BEFORE=OTHER/escape-room] bench/stop_time.sh [BUILD_DIR]
 # Needs Xvfb (Debian package xvfb).
 set -euo pipefail
 build=${1:-build}
@@ -37,11 +38,16 @@ stop() {
   local end=$EPOCHREALTIME
   echo "$label $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) * 1000 }')"
 }
+labels="game bare${BEFORE:+ before}"
 for _ in $(seq "${RUNS:-15}"); do
-  for label in $(printf '%s\n' game bare | shuf); do
-    if [ "$label" = game ]; then stop game "$game" --prefs "$prefs"; else stop bare "$bare" wait 30; fi
+  for label in $(printf '%s\n' $labels | shuf); do
+    case $label in
+      game) stop game "$game" --prefs "$prefs" ;;
+      before) stop before $BEFORE --prefs "$prefs" ;;
+      bare) stop bare "$bare" wait 30 ;;
+    esac
   done
 done | tee "$times"
 median() { grep "^$1 " "$times" | cut -d' ' -f2 | sort -n | awk '{ v[NR] = $1 }
   END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "SIGTERM to exit, median of ${RUNS:-15} rounds: game $(median game) ms, bare window $(median bare) ms"
+echo "SIGTERM to exit, median of ${RUNS:-15} rounds: game $(median game) ms, bare window $(median bare) ms${BEFORE:+, before $(median before) ms}"
