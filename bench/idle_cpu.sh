@@ -9,19 +9,8 @@ build=${1:-build}
 seconds=${2:-60}
 game="$build/bench/window_idle"
 bare="$build/bench/bare_window"
-for program in "$game" "$bare"; do
-  [ -x "$program" ] || { echo "no $program: build with the benchmarks first" >&2; exit 1; }
-done
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
+source "$(dirname "$0")/xvfb.sh" 1280x1024 "$game" "$bare"
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-
-export DISPLAY=$display
-unset SDL_VIDEODRIVER
 out=$(mktemp -d)
 pids=()
 # The game twice: with its music mixed for SDL's dummy sound device, and with no sound device at all

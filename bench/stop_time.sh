@@ -10,20 +10,11 @@ set -euo pipefail
 build=${1:-build}
 game="$build/escape-room"
 bare="$build/bench/bare_window"
-for program in "$game" "$bare"; do
-  [ -x "$program" ] || { echo "no $program: build with the benchmarks first" >&2; exit 1; }
-done
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb.sh" 1280x1024 "$game" "$bare"
 prefs=$(mktemp -d)
 times=$(mktemp)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$prefs" "$times"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
+trap 'xvfb_stop; rm -rf "$prefs" "$times"' EXIT
+export SDL_AUDIODRIVER=dummy
 
 # Milliseconds from the signal to the end of the process.
 stop() {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/game_types.h"
-#include "platform/headless/headless_platform.h"
+#include "bench/room_window.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace {
@@ -51,19 +51,6 @@ SDL_Window* gameWindow() {
     return nullptr;
 }
 
-bool enterRoom(engine::WindowedGame& game) {
-    engine::World& world = game.runtime().world();
-    while (world.sceneName() != "title" && game.step()) {
-    }
-    const engine::TypeInfo* title = game.runtime().registry().find("MovesTitle");
-    engine::Component* controller = title ? world.findByType(*title) : nullptr;
-    if (!controller) return false;
-    controller->callLater("LoadScene", 0);
-    while (world.sceneName() != "room1" && game.step()) {
-    }
-    return world.sceneName() == "room1";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,18 +63,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path prefs =
         std::filesystem::temp_directory_path() / ("escape-window-resize-" + std::to_string(getpid()));
     std::filesystem::remove_all(prefs);
-    {
-        // A saved game in which the story and the how-to-play windows were already seen.
-        engine::HeadlessPlatform platform;
-        engine::Runtime runtime(platform, engine::RuntimeOptions{assets, prefs}, game::registerGameTypes);
-        for (const char* key : {"gd000", "flag147", "flag148"}) runtime.prefs().setInt(key, 1);
-        runtime.prefs().commit();
-    }
+    room_window::saveSeenWindows(assets, prefs);
     std::ostringstream err;
     int status = 0;
     auto game = engine::WindowedGame::open(engine::RuntimeOptions{assets, prefs}, game::registerGameTypes, err, status);
     SDL_Window* window = game ? gameWindow() : nullptr;
-    if (!window || !enterRoom(*game)) {
+    if (!window || !room_window::enterRoom(*game)) {
         std::cerr << err.str() << "no window, or the room was not reached\n";
         return 1;
     }
