@@ -1,5 +1,5 @@
 // The blend textures outlive changes of the window's size: the sizing rule alone, then the blend on
-// a window of SDL's offscreen driver resized the way a dragged edge does.
+// a window of SDL's dummy display resized the way a dragged edge does.
 #include "platform/sdl/cross_fade.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ TEST(CrossFadeTargets, GrowOnlyAndInSteps) {
 class CrossFadeWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // SDL's dummy display: a window of memory, and no graphics driver to load.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("fade", 0, 0, 540, 960, SDL_WINDOW_RESIZABLE);
         ASSERT_NE(window, nullptr) << SDL_GetError();
