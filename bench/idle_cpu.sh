@@ -32,13 +32,17 @@ rm -rf "$out"
 
 # Time to the first frame: the game, the bare window and the bare window drawing one picture, one
 # after the other, RUNS rounds, each round in a fresh random order (the first program of a round
-# tends to start slower).
+# tends to start slower). With BEFORE set to another build's window_idle, it runs in every round too.
 runs=${RUNS:-15}
 firsts=$(mktemp)
 for _ in $(seq "$runs"); do
-  for mode in $(printf '%s\n' game wait picture | shuf); do
-    if [ "$mode" = game ]; then set -- "$game"; else set -- "$bare" "$mode"; fi
-    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0
+  for mode in $(printf '%s\n' game wait picture ${BEFORE:+before} | shuf); do
+    case $mode in
+      game) set -- "$game" ;;
+      before) set -- "$BEFORE" ;;
+      *) set -- "$bare" "$mode" ;;
+    esac
+    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0 | sed "s/^game /$mode /"
   done
 done >"$firsts"
 median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | sort -n | awk '{ v[NR] = $1 }
@@ -46,6 +50,10 @@ median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | 
 game=$(median game)
 bare=$(median wait)
 picture=$(median picture)
+before=$([ -z "${BEFORE:-}" ] || median before)
 rm -f "$firsts"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "first frame, median of $runs runs: game $game ms, bare window $bare ms (ratio $(ratio "$game" "$bare")), bare window with one picture $picture ms (ratio $(ratio "$game" "$picture"))"
+if [ -n "${BEFORE:-}" ]; then
+  echo "first frame, the other build: $before ms (ratio $(ratio "$before" "$bare") to the bare window)"
+fi
