@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -20,6 +23,17 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame after a long stall (a dragged window, a debugger) counts as this long, not as the stall.
 constexpr float kLongestFrame = 0.1f;
+
+// glibc serves a large block from its heap once one of that size was freed, and a heap in pieces is
+// not given back: every change of the window's size makes pictures of text and the graphics
+// driver's buffers anew at another size, and the process would grow with each. A fixed threshold
+// keeps large blocks mapped on their own, returned when freed. Set once the first frame is shown:
+// the start, which frees and makes many large blocks, keeps glibc's reuse of them.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 }  // namespace
 
@@ -117,7 +131,7 @@ void WindowedGame::Impl::present() {
     buildFrameList(runtime->world(), &widgets.dropdown, list);
     motion.addTo(list, now);
     fade->present([this] { painter->draw(list, runtime->overlay()); }, std::exchange(cutPending, false), now);
-    ++presented;
+    if (presented++ == 0) keepLargeBlocksApart();
     dirty = false;
     presentedMoving = presenting(now);
 }

@@ -2,9 +2,6 @@
 // display, the window and its renderer while the first scene's pictures are read, then the first
 // scene.
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <future>
 #include <ostream>
@@ -62,16 +59,6 @@ std::string virtualDisplay() {
     bool shown = !sameWord(driver, "offscreen") && !sameWord(driver, "dummy");
     if (shown || sameWord(SDL_getenv("SDL_VIDEODRIVER"), driver)) return {};
     return std::string("only the ") + driver + " video driver is available";
-}
-
-// glibc serves a large block from the heap once one of that size was freed, and a heap in pieces
-// is not given back: every change of the window's size makes pictures of text and the graphics
-// driver's buffers anew at another size, and the process would grow with each. A fixed threshold
-// keeps large blocks mapped on their own, returned when freed.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
 }
 
 bool fail(std::ostream& err, const std::string& what) {
@@ -143,7 +130,6 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
                                                  const Runtime::RegisterTypes& registerTypes, std::ostream& err,
                                                  int& status, DeviceFacts device) {
     status = 1;
-    keepLargeBlocksApart();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
