@@ -1,7 +1,9 @@
 #include "app/game_types.h"
 
+#include "ads/listed_countries.h"
 #include "platform/core/builtin.h"
 #include "platform/core/registry.h"
+#include "platform/services/country_data.h"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void registerLockTypes(engine::Registry& r);
 void registerAdsTypes(engine::Registry& r);
 
 void registerGameTypes(engine::Registry& registry) {
+    // Before any scene is built: the consent screen's drop-down reads the names.
+    engine::useCountryNames(game::kCountryNames);
     engine::registerBuiltinTypes(registry);
     registerStateTypes(registry);
     registerSceneTypes(registry);

@@ -1,7 +1,6 @@
 // The game in a web page: the same windowed game as on the desktop, turned once per browser frame.
 // Saves live in /prefs, a folder mirrored to the browser's IndexedDB: it is read back before the
 // game starts and copied out after every commit of the store.
-#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -9,12 +8,14 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/services/pref_store.h"
+#include "platform/web/browser_checks.h"
 #include "app/game_types.h"
 
 namespace {
@@ -26,23 +27,16 @@ constexpr int kQuitFrames = 30;
 
 // The page's back navigation arrives as the phone's back key.
 void pressBackKeyIfAsked() {
-    if (!EM_ASM_INT({ return Module.escapeTakeBack ? Module.escapeTakeBack() : 0; })) return;
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = SDLK_AC_BACK;
-        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
-        SDL_PushEvent(&e);
-    }
+    if (EM_ASM_INT({ return Module.escapeTakeBack ? Module.escapeTakeBack() : 0; })) g_game->pressBackKey();
 }
 
 void frame() {
     if (!g_game) {
         if (!EM_ASM_INT({ return Module.escapePrefsReady ? 1 : 0; })) return;
         int status = 0;
+        engine::DeviceFacts device{engine::browserIsAndroid(), engine::browserDeviceModel(), &engine::browserOnline};
         g_game = engine::WindowedGame::open(engine::RuntimeOptions{"/assets", "/prefs"}, game::registerGameTypes,
-                                            std::cerr, status);
+                                            std::cerr, status, std::move(device));
         if (!g_game) {
             emscripten_cancel_main_loop();
             EM_ASM({ Module.escapeEnded(false); });

@@ -4,7 +4,8 @@
 //   bare_window picture SECONDS  waits like `wait`, its frame drawing one 800 x 400 picture with
 //                                transparency (made in memory: what drawing any picture first costs
 //                                the renderer, without decoding a file)
-// With SECONDS 0 it ends after its first frame. Prints the line window_timing::report gives.
+// With SECONDS 0 it ends after its first frame; asked to quit (its window closed, or SIGTERM through
+// SDL's own handler) it ends at once. Prints the line window_timing::report gives.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -73,18 +74,19 @@ int main(int argc, char** argv) {
     unsigned long long frames = 0, presented = 0;
     double end = secondsSinceEpoch() + seconds;
     SDL_Event e;
-    while (secondsSinceEpoch() < end) {
+    bool quit = false;
+    while (!quit && secondsSinceEpoch() < end) {
         if (mode != "poll") {
             if (SDL_WaitEventTimeout(&e, static_cast<int>((end - secondsSinceEpoch()) * 1000) + 1)) {
                 ++frames;
+                quit = e.type == SDL_QUIT;
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     present();
                     ++presented;
                 }
             }
         } else {
-            while (SDL_PollEvent(&e)) {
-            }
+            while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT;
             present();
             ++frames;
             ++presented;

@@ -21,3 +21,7 @@ target_compile_definitions(window_idle PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_
 add_dependencies(window_idle game_assets)
 add_executable(bare_window bare_window.cpp)
 target_link_libraries(bare_window PRIVATE SDL2::SDL2)
+add_executable(window_resize window_resize.cpp)
+target_link_libraries(window_resize PRIVATE game_types engine_headless engine_sdl SDL2::SDL2)
+target_compile_definitions(window_resize PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
+add_dependencies(window_resize game_assets)

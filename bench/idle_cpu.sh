@@ -9,19 +9,8 @@ build=${1:-build}
 seconds=${2:-60}
 game="$build/bench/window_idle"
 bare="$build/bench/bare_window"
-for program in "$game" "$bare"; do
-  [ -x "$program" ] || { echo "no $program: build with the benchmarks first" >&2; exit 1; }
-done
-command -v Xvfb >/dev/null || { echo "Xvfb is missing (apt-get install xvfb)" >&2; exit 1; }
+source "$(dirname "$0")/xvfb.sh" 1280x1024 "$game" "$bare"
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-
-export DISPLAY=$display
-unset SDL_VIDEODRIVER
 out=$(mktemp -d)
 pids=()
 # The game twice: with its music mixed for SDL's dummy sound device, and with no sound device at all
@@ -43,13 +32,17 @@ rm -rf "$out"
 
 # Time to the first frame: the game, the bare window and the bare window drawing one picture, one
 # after the other, RUNS rounds, each round in a fresh random order (the first program of a round
-# tends to start slower).
+# tends to start slower). With BEFORE set to another build's window_idle, it runs in every round too.
 runs=${RUNS:-15}
 firsts=$(mktemp)
 for _ in $(seq "$runs"); do
-  for mode in $(printf '%s\n' game wait picture | shuf); do
-    if [ "$mode" = game ]; then set -- "$game"; else set -- "$bare" "$mode"; fi
-    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0
+  for mode in $(printf '%s\n' game wait picture ${BEFORE:+before} | shuf); do
+    case $mode in
+      game) set -- "$game" ;;
+      before) set -- "$BEFORE" ;;
+      *) set -- "$bare" "$mode" ;;
+    esac
+    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0 | sed "s/^game /$mode /"
   done
 done >"$firsts"
 median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | sort -n | awk '{ v[NR] = $1 }
@@ -57,6 +50,10 @@ median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | 
 game=$(median game)
 bare=$(median wait)
 picture=$(median picture)
+before=$([ -z "${BEFORE:-}" ] || median before)
 rm -f "$firsts"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "first frame, median of $runs runs: game $game ms, bare window $bare ms (ratio $(ratio "$game" "$bare")), bare window with one picture $picture ms (ratio $(ratio "$game" "$picture"))"
+if [ -n "${BEFORE:-}" ]; then
+  echo "first frame, the other build: $before ms (ratio $(ratio "$before" "$bare") to the bare window)"
+fi

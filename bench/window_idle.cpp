@@ -16,7 +16,7 @@
 
 #include "app/game_types.h"
 #include "bench/window_timing.h"
-#include "platform/headless/headless_platform.h"
+#include "bench/room_window.h"
 #include "platform/sdl/sdl_app.h"
 
 namespace {
@@ -45,13 +45,7 @@ int runGame(double t0, double seconds) {
     const std::filesystem::path assets = ESCAPE_ASSET_DIR;
     std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("escape-window-idle-" + std::to_string(getpid()));
     std::filesystem::remove_all(prefs);
-    if (seconds > 0) {
-        // A saved game in which the story and the how-to-play windows were already seen.
-        engine::HeadlessPlatform platform;
-        engine::Runtime runtime(platform, engine::RuntimeOptions{assets, prefs}, game::registerGameTypes);
-        for (const char* key : {"gd000", "flag147", "flag148"}) runtime.prefs().setInt(key, 1);
-        runtime.prefs().commit();
-    }
+    if (seconds > 0) room_window::saveSeenWindows(assets, prefs);
     std::ostringstream err;
     int status = 0;
     auto game = engine::WindowedGame::open(engine::RuntimeOptions{assets, prefs}, game::registerGameTypes, err, status);
@@ -70,16 +64,7 @@ int runGame(double t0, double seconds) {
         std::filesystem::remove_all(prefs);
         return 0;
     }
-    engine::Runtime& runtime = game->runtime();
-    engine::World& world = runtime.world();
-    while (world.sceneName() != "title" && game->step()) {
-    }
-    const engine::TypeInfo* title = runtime.registry().find("MovesTitle");
-    engine::Component* controller = title ? world.findByType(*title) : nullptr;
-    if (!controller) return 1;
-    controller->callLater("LoadScene", 0);
-    while (world.sceneName() != "room1" && game->step()) {
-    }
+    if (!room_window::enterRoom(*game)) return 1;
     // Past the fade and the opening of the room.
     runUntil(*game, secondsSinceEpoch() + 5);
     Cpu before;

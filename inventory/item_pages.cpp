@@ -1,5 +1,6 @@
 #include "inventory/item_pages.h"
 
+#include "platform/core/platform.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The panel moves at once; a window may show the change as a short blend.
 void placePanel(const engine::ObjRef& panelItems, float x) {
     if (!panelItems) return;
-    if (panelItems->localPosition().x != x) panelItems->world().markCut();
+    if (panelItems->localPosition().x != x) panelItems->world().platform().pictureCut();
     panelItems->setLocalPosition(engine::Vec3{x, 0, 0});
 }
 

@@ -1,6 +1,7 @@
 #include "inventory/visibility.h"
 
 #include "platform/core/registry.h"
+#include "platform/core/platform.h"
 #include "platform/core/scene_object.h"
 #include "state/flag_manager.h"
 
@@ -31,7 +32,7 @@ void IconShowDel::showIcon(int item) {
     const engine::ObjRef& icon = Item[static_cast<std::size_t>(item - 1)];
     if (!icon) return;
     // An icon that appears in play (not as the scene comes up) is an item just come into the hands.
-    if (shown && !icon->activeSelf() && settled_) world().noteArrival(*icon);
+    if (shown && !icon->activeSelf() && settled_) world().platform().itemArrived(*icon);
     icon->setActive(shown);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/core/platform.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
@@ -15,7 +16,7 @@ std::string stageOperation(int view) {
 
 void showView(const engine::ObjRef& panelRooms, int view) {
     if (!panelRooms) return;
-    if (panelRooms->localPosition().x != viewPanelX(view)) panelRooms->world().markCut();
+    if (panelRooms->localPosition().x != viewPanelX(view)) panelRooms->world().platform().pictureCut();
     panelRooms->setLocalPosition(engine::Vec3{viewPanelX(view), 0, 0});
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 
 class AdService;
 class CanvasOverlay;
+class SceneObject;
 
 // Sound output. Players are named by the handle of their SoundPlayer component.
 class AudioOut {
@@ -52,6 +53,12 @@ public:
     // What the platform itself draws over the canvas (the desktop's stand-in ads); null for none.
     virtual CanvasOverlay* canvasOverlay() { return nullptr; }
     virtual void report(const GameEvent&) {}
+    // Hints for a window that presents changes as motion; the state itself has changed at once, and
+    // a backend that shows every frame as it is ignores them.
+    // The picture changed as a whole (another view or item page): the window may blend over.
+    virtual void pictureCut() {}
+    // An object came into the player's hands (an inventory icon shown): the window may fly a copy in.
+    virtual void itemArrived(const SceneObject&) {}
     // The drawable size in pixels (the overlay pass draws in pixels).
     virtual Vec2 screenPixels() { return Vec2{kCanvasWidth, kCanvasHeight}; }
 };

@@ -82,13 +82,15 @@ void World::beginFrame(bool backKey) {
     activity_ = backKey;
 }
 
-void World::refreshLists() {
+void World::refreshLists() const {
     if (!listsStale_) return;
     listsStale_ = false;
     unstarted_.clear();
     updating_.clear();
     overlaying_.clear();
     pausing_.clear();
+    // Emptied rather than dropped: a type's list keeps its memory across scene changes.
+    for (auto& [type, list] : byType_) list.clear();
     // Every component, active or not: whether one is active is asked when the frame visits it.
     forEachDepthFirst(roots_, [&](SceneObject& o) {
         for (auto& c : o.components()) {
@@ -97,6 +99,7 @@ void World::refreshLists() {
             if (t.hasUpdate) updating_.push_back(c.get());
             if (t.hasOverlay) overlaying_.push_back(c.get());
             if (t.hasPaused) pausing_.push_back(c.get());
+            byType_[&t].push_back(c.get());
         }
     });
 }
@@ -242,16 +245,12 @@ void World::changeScene() {
 }
 
 Component* World::findByType(const TypeInfo& type) const {
-    Component* found = nullptr;
-    forEachDepthFirst(roots_, [&](SceneObject& o) {
-        if (found) return;
-        for (auto& c : o.components())
-            if (c->type_ == &type && c->isActiveAndLive()) {
-                found = c.get();
-                return;
-            }
-    });
-    return found;
+    refreshLists();
+    auto it = byType_.find(&type);
+    if (it == byType_.end()) return nullptr;
+    for (Component* c : it->second)
+        if (c->isActiveAndLive()) return c;
+    return nullptr;
 }
 
 SceneObject* World::findByName(std::string_view name) const {
@@ -322,11 +321,6 @@ void World::callOverlayPass(OverlayPainter& painter) {
 }
 
 void World::tapAt(Vec2 canvasPoint) { tapOn(hitTest(*this, canvasPoint)); }
-
-void World::noteArrival(const SceneObject& object) {
-    arrivals_.push_back(Ref<SceneObject>(const_cast<SceneObject*>(&object)));
-    markChanged();
-}
 
 void World::tapOn(SceneObject* hit) {
     activity_ = true;

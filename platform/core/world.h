@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -94,7 +95,8 @@ public:
     // step); 0 while a task, slide, start or scene change is pending; kNoDueWork for none.
     double secondsUntilDueWork() const;
 
-    // Lookups over the loaded scenes.
+    // Lookups over the loaded scenes. By type: the first active one in hierarchy order, from lists
+    // kept by type (taken again only when the hierarchy changes shape).
     Component* findByType(const TypeInfo& type) const;
     template <class T>
     T* findByType() const {
@@ -135,16 +137,6 @@ public:
     // The hierarchy changed shape: the per-frame lists are taken again from it.
     void hierarchyChanged() { listsStale_ = startsStale_ = true; }
     bool takeChanged() { return std::exchange(changed_, false); }
-    // Hints for a window that presents changes as motion; the state itself has changed at once.
-    // The picture changed as a whole (another view or item page): the window may blend over.
-    void markCut() {
-        cut_ = true;
-        markChanged();
-    }
-    bool takeCut() { return std::exchange(cut_, false); }
-    // An object came into the player's hands (an inventory icon shown): the window may fly a copy in.
-    void noteArrival(const SceneObject& object);
-    std::vector<Ref<SceneObject>> takeArrivals() { return std::exchange(arrivals_, {}); }
     bool animating() const { return !slides_.empty(); }
 
     // The tap handling of the input phase: the topmost active object under the point that takes taps.
@@ -179,7 +171,7 @@ private:
 
     void attach(std::vector<std::unique_ptr<SceneObject>> objects, const std::string& scene);
     void createAlive(SceneObject& object);
-    void refreshLists();
+    void refreshLists() const;
 
     Registry& registry_;
     Platform& platform_;
@@ -197,12 +189,15 @@ private:
     // The components the frame visits, in hierarchy order, taken from the hierarchy only when it
     // changes shape: those not started yet, and those with per-frame work, an overlay pass or a
     // pause entry point.
-    std::vector<Component*> unstarted_;
-    std::vector<Component*> updating_;
-    std::vector<Component*> overlaying_;
-    std::vector<Component*> pausing_;
+    // Every component by its type, for the lookups. Taken with the others, so that a const lookup
+    // may take them too.
+    mutable std::vector<Component*> unstarted_;
+    mutable std::vector<Component*> updating_;
+    mutable std::vector<Component*> overlaying_;
+    mutable std::vector<Component*> pausing_;
+    mutable std::unordered_map<const TypeInfo*, std::vector<Component*>> byType_;
     std::vector<Component*> scratch_;
-    bool listsStale_ = true;
+    mutable bool listsStale_ = true;
     bool startsStale_ = true;
     bool activity_ = true;
     std::uint64_t seq_ = 0;
@@ -211,8 +206,6 @@ private:
     float dt_ = 1.0f / 60.0f;
     bool backKey_ = false;
     bool changed_ = true;
-    bool cut_ = false;
-    std::vector<Ref<SceneObject>> arrivals_;
     std::vector<std::pair<Ref<Component>, TapWatcher*>> tapWatchers_;
     bool anyMarked_ = false;
     World* previous_ = nullptr;

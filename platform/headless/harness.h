@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/draw_list.h"
+#include "platform/core/screenshot.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "platform/services/runtime.h"
@@ -27,10 +28,6 @@ struct HarnessOptions {
     // Where `screenshot FILE` writes; empty: the script's folder.
     std::filesystem::path out;
 };
-
-// Renders the current frame as a player's window would show it, as the bytes of a PNG file; false
-// with a reason. The harness writes the file.
-using ScreenshotFn = std::function<bool(World&, const OverlayPainter&, std::string& png, std::string& error)>;
 
 // Where the room's panels lie, as the game defines them: `expect view` and `expect page` read them.
 struct RoomLayout {

@@ -93,9 +93,11 @@ void CanvasPainter::forgetTextures() {
 
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     ++frame_;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    box_ = Letterbox::fit(Vec2{static_cast<float>(w), static_cast<float>(h)});
+    // The viewport, not the target's size: the window's blend textures may be larger than the
+    // window, and it draws into their corner.
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer_, &area);
+    box_ = Letterbox::fit(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)});
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A scene's plain opaque background over the whole output is the clear itself: one pass over
     // the pixels instead of two, which a renderer without a graphics card feels every frame.

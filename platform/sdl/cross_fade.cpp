@@ -6,37 +6,71 @@
 
 namespace engine {
 
+PixelSize targetSizeFor(PixelSize have, PixelSize need) {
+    if (have.w <= 0 || have.h <= 0) return need;
+    if (need.w <= have.w && need.h <= have.h) return have;
+    auto grown = [](int now, int wanted) {
+        return wanted <= now ? now : (wanted + kTargetStep - 1) / kTargetStep * kTargetStep;
+    };
+    return PixelSize{grown(have.w, need.w), grown(have.h, need.h)};
+}
+
 CrossFade::~CrossFade() { forget(); }
 
 void CrossFade::forget() {
     if (current_) SDL_DestroyTexture(current_);
     if (last_) SDL_DestroyTexture(last_);
     current_ = last_ = nullptr;
-    width_ = height_ = 0;
+    size_ = {};
     haveLast_ = fading_ = false;
 }
 
 bool CrossFade::ensureTargets() {
     if (unsupported_) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (current_ && w == width_ && h == height_) return true;
+    PixelSize need;
+    SDL_GetRendererOutputSize(renderer_, &need.w, &need.h);
+    PixelSize size = targetSizeFor(size_, need);
+    if (current_ && size == size_) {
+        // The frame kept was drawn for another output: there is nothing to blend from.
+        if (need != output_) haveLast_ = fading_ = false;
+        output_ = need;
+        return true;
+    }
+    // Grown: the frame kept to blend from would not fit the new output anyway.
     forget();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || w <= 0 || h <= 0) {
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || need.w <= 0 ||
+        need.h <= 0) {
         unsupported_ = true;
         return false;
     }
-    current_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    last_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    current_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+    last_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
     if (!current_ || !last_) {
         forget();
         unsupported_ = true;
         return false;
     }
-    width_ = w;
-    height_ = h;
+    ++made_;
+    size_ = size;
+    output_ = need;
     return true;
+}
+
+// Draws into the part of a texture the current output uses.
+void CrossFade::drawInto(SDL_Texture* target, const std::function<void()>& draw) {
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_Rect part{0, 0, output_.w, output_.h};
+    SDL_RenderSetViewport(renderer_, &part);
+    draw();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// That part of a texture, to the whole window.
+void CrossFade::copyFrame(SDL_Texture* frame) {
+    SDL_Rect part{0, 0, output_.w, output_.h};
+    SDL_RenderCopy(renderer_, frame, &part, nullptr);
 }
 
 void CrossFade::present(const std::function<void()>& draw, bool cut, double now) {
@@ -48,10 +82,7 @@ void CrossFade::present(const std::function<void()>& draw, bool cut, double now)
         SDL_RenderPresent(renderer_);
         firstShown_ = std::chrono::system_clock::now();
         if (ensureTargets()) {
-            SDL_SetRenderTarget(renderer_, last_);
-            draw();
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderSetClipRect(renderer_, nullptr);
+            drawInto(last_, draw);
             haveLast_ = true;
         }
         return;
@@ -65,18 +96,15 @@ void CrossFade::present(const std::function<void()>& draw, bool cut, double now)
         fading_ = true;
         start_ = now;
     }
-    SDL_SetRenderTarget(renderer_, current_);
-    draw();
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawInto(current_, draw);
     SDL_SetTextureBlendMode(current_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, current_, nullptr, nullptr);
+    copyFrame(current_);
     double t = (now - start_) / kSeconds;
     if (fading_ && t < 1) {
         // The frame before the change fades out over the new one.
         SDL_SetTextureBlendMode(last_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(last_, static_cast<Uint8>(std::lround(255 * (1 - std::clamp(t, 0.0, 1.0)))));
-        SDL_RenderCopy(renderer_, last_, nullptr, nullptr);
+        copyFrame(last_);
     } else {
         fading_ = false;
         // The frame just drawn becomes the one a later change fades out from.

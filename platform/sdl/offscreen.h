@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/draw_list.h"
-#include "platform/headless/harness.h"
+#include "platform/core/screenshot.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sdl/device_facts.h"
 #include "platform/services/runtime.h"
 
 namespace engine {
@@ -26,15 +27,17 @@ public:
     // Builds the runtime, checks every scene, opens the window and the sound device, starts the first
     // scene. Null on failure, with the exit status set and one message written to `err`.
     static std::unique_ptr<WindowedGame> open(const RuntimeOptions& options, const Runtime::RegisterTypes& registerTypes,
-                                              std::ostream& err, int& status);
+                                              std::ostream& err, int& status, DeviceFacts device = {});
     ~WindowedGame();
 
     // One turn: the window's events, one frame, a drawing when something changed, then the wait for
     // the next frame; with nothing due, the wait lasts until input or a stop signal comes. False
     // once the game is to end.
     bool step();
-    // Without pacing a turn does not wait for the next frame (benchmarks).
+    // Without pacing a turn does not wait for the next frame (benchmarks, the browser).
     void setPacing(bool on);
+    // The back key, pressed by the host outside the window (a page's back navigation), for the next turn.
+    void pressBackKey();
 
     std::uint64_t frames() const;
     std::uint64_t presentedFrames() const;
@@ -42,8 +45,14 @@ public:
     std::optional<std::chrono::system_clock::time_point> firstFrameShown() const;
     Runtime& runtime();
 
-private:
+    // Ends the game as the process ends: the window is hidden at once and the sound device is left
+    // for the end of the process to close. A game ended by its destructor closes everything.
+    static void endForExit(std::unique_ptr<WindowedGame> game);
+
+    // The window's parts, known to the backend's own files only (platform/sdl/window_game.h).
     struct Impl;
+
+private:
     explicit WindowedGame(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

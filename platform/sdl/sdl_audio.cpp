@@ -28,6 +28,7 @@ private:
 SdlAudio::SdlAudio(std::filesystem::path soundDir, Log log) : dir_(std::move(soundDir)), log_(std::move(log)) {}
 
 SdlAudio::~SdlAudio() {
+    if (leftOpen_) return;
     if (device_) SDL_CloseAudioDevice(device_);
     if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -67,6 +68,14 @@ bool SdlAudio::open() {
 
 void SdlAudio::pause(bool paused) {
     if (open_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+bool SdlAudio::stopForExit() {
+    if (!open_) return false;
+    // Once paused, the device's thread no longer calls the mixer, which may go with this object.
+    SDL_PauseAudioDevice(device_, 1);
+    leftOpen_ = true;
+    return true;
 }
 
 std::shared_ptr<const Clip> SdlAudio::clip(const ClipId& id) {

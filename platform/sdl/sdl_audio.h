@@ -42,6 +42,9 @@ public:
     bool silent() const { return !open_; }
     // Everything holds still while the app is in the background.
     void pause(bool paused);
+    // For the end of the process: the device falls silent at once and is left open for the process's
+    // end to close (closing it makes SDL sleep two buffers). True when a device was left so.
+    bool stopForExit();
 
     void playOnce(Handle player, const ClipId& clip, float volume) override;
     void startMusic(Handle player, const ClipId& clip, bool loop, float volume) override;
@@ -69,6 +72,7 @@ private:
     Log log_;
     bool open_ = false;
     bool audioInit_ = false;
+    bool leftOpen_ = false;
     SDL_AudioDeviceID device_ = 0;
     Mixer mixer_{kMusicVoices + kEffectVoices};
     std::map<std::string, std::shared_ptr<const Clip>> clips_;

@@ -5,20 +5,16 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/core/scene_object.h"
 #include "platform/sdl/desktop_rules.h"
 #include "platform/services/desktop_ads.h"
 #include "platform/services/settings.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/browser_checks.h"
-#endif
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(const std::filesystem::path& assets)
-    : audio_(assets / "sounds", [this](const std::string& line) { logError(line); }) {
-#ifdef __EMSCRIPTEN__
-    model_ = browserDeviceModel();
-#endif
+SdlPlatform::SdlPlatform(const std::filesystem::path& assets, DeviceFacts device)
+    : audio_(assets / "sounds", [this](const std::string& line) { logError(line); }), device_(std::move(device)) {
+    if (!device_.model.empty()) model_ = device_.model;
     if (const char* m = std::getenv("ESCAPE_DEVICE_MODEL"); m && *m) model_ = m;
 }
 
@@ -48,17 +44,12 @@ std::string SdlPlatform::systemLanguage() {
 }
 
 bool SdlPlatform::isAndroid() {
-#ifdef __EMSCRIPTEN__
-    return browserIsAndroid();
-#else
+    if (device_.android) return *device_.android;
     return std::strcmp(SDL_GetPlatform(), "Android") == 0;
-#endif
 }
 
 bool SdlPlatform::networkReachable() {
-#ifdef __EMSCRIPTEN__
-    if (!browserOnline()) return false;
-#endif
+    if (device_.online && !device_.online()) return false;
     return network_;
 }
 
@@ -75,6 +66,10 @@ void SdlPlatform::openUrl(const std::string& address) {
         return;
     }
     if (SDL_OpenURL(address.c_str()) != 0) logError("cannot open " + address + ": " + SDL_GetError());
+}
+
+void SdlPlatform::itemArrived(const SceneObject& object) {
+    arrivals_.emplace_back(object.handle());
 }
 
 void SdlPlatform::logError(const std::string& line) { std::cerr << "escape-room: " << line << std::endl; }

@@ -7,8 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/platform.h"
+#include "platform/sdl/device_facts.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace engine {
@@ -18,7 +21,7 @@ class Settings;
 
 class SdlPlatform : public Platform {
 public:
-    explicit SdlPlatform(const std::filesystem::path& assets);
+    explicit SdlPlatform(const std::filesystem::path& assets, DeviceFacts device = {});
     ~SdlPlatform() override;
 
     // What needs the game's settings: whether the network counts as reachable ("network": "off" in
@@ -32,6 +35,9 @@ public:
     // The lifecycle input for the next frame that the ad service asked for, if any.
     std::optional<bool> takeLifecycleRequest();
     bool quitRequested() const { return quit_; }
+    // The drawing hints since the window last took them.
+    bool takeCut() { return std::exchange(cut_, false); }
+    std::vector<Ref<SceneObject>> takeArrivals() { return std::exchange(arrivals_, {}); }
 
     bool networkReachable() override;
     std::string systemLanguage() override;
@@ -46,6 +52,8 @@ public:
     AdService* ads() override;
     CanvasOverlay* canvasOverlay() override;
     Vec2 screenPixels() override;
+    void pictureCut() override { cut_ = true; }
+    void itemArrived(const SceneObject& object) override;
 
 private:
     SdlAudio audio_;
@@ -56,6 +64,9 @@ private:
     bool network_ = true;
     bool fullScreen_ = false;
     bool quit_ = false;
+    bool cut_ = false;
+    std::vector<Ref<SceneObject>> arrivals_;
+    DeviceFacts device_;
     std::string model_ = "Desktop";
     std::string language_;
 };

@@ -22,8 +22,9 @@ public:
 
 private:
     std::thread watcher_;
-    struct sigaction previousTerm_ {};
-    struct sigaction previousInt_ {};
+    // Unused in a browser, which has no such signals.
+    [[maybe_unused]] struct sigaction previousTerm_ {};
+    [[maybe_unused]] struct sigaction previousInt_ {};
 };
 
 }  // namespace engine

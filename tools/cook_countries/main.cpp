@@ -1,6 +1,6 @@
-// Cooks the game's country data at build time. It reads the ISO 3166-1 list of the iso-codes
-// package, writes it as a C++ table in code order (English names with one leading space, the fixed
-// names winning), and copies the flag picture of every code into the cooked pictures as
+// Cooks the engine's country data at build time. It reads the ISO 3166-1 list of the iso-codes
+// package, writes it as a C++ table in code order (the ISO English names with one leading space; a
+// game hands its own names for some countries over at run time), and copies the flag picture of every code into the cooked pictures as
 // flag_<code>.png. Any gap in the data stops the build, so the game never shows a blank country.
 //
 //   cook_countries ISO_3166_1_JSON FLAG_DIR OUT_SOURCE PICTURE_DIR
@@ -20,7 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fixed_names.h"
 #include "platform/services/country_data.h"
 
 namespace fs = std::filesystem;
@@ -105,26 +104,6 @@ std::vector<Entry> loadCountries(const fs::path& path) {
                         " country codes, found " + std::to_string(entries.size()));
     }
     return entries;
-}
-
-// Returns the codes whose ISO name the fixed table replaced.
-std::vector<std::string> applyFixedNames(std::vector<Entry>& entries) {
-    std::vector<std::string> replaced;
-    for (const FixedName& fixed : kFixedNames) {
-        const auto at =
-            std::lower_bound(entries.begin(), entries.end(), fixed.code,
-                             [](const Entry& e, std::string_view code) { return e.code < code; });
-        if (at == entries.end() || at->code != fixed.code) {
-            throw CookError("a fixed name is given for " + std::string(fixed.code) +
-                            ", but the ISO data has no such code");
-        }
-        if (at->name != fixed.name) {
-            replaced.push_back(at->code);
-            at->name = fixed.name;
-        }
-    }
-    std::sort(replaced.begin(), replaced.end());
-    return replaced;
 }
 
 bool isPng(const fs::path& path) {
@@ -226,18 +205,13 @@ int main(int argc, char** argv) {
     const fs::path outSource = argv[3];
     const fs::path pictureDir = argv[4];
     try {
-        std::vector<Entry> entries = loadCountries(isoJson);
-        const std::vector<std::string> replaced = applyFixedNames(entries);
+        const std::vector<Entry> entries = loadCountries(isoJson);
         checkFlags(entries, flagDir);
         const std::size_t copied = copyFlags(entries, flagDir, pictureDir);
         // The table goes last: it is the build's sign that the flags are in place too.
         writeTable(entries, outSource);
 
-        std::cout << "cook_countries: " << entries.size() << " countries, " << copied
-                  << " flags copied, ISO names replaced:";
-        if (replaced.empty()) std::cout << " none";
-        for (const std::string& code : replaced) std::cout << ' ' << code;
-        std::cout << '\n';
+        std::cout << "cook_countries: " << entries.size() << " countries, " << copied << " flags copied\n";
     } catch (const std::exception& e) {
         std::cerr << "cook_countries: " << e.what() << '\n';
         return 1;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/listed_countries.h"
 #include "platform/core/draw_list.h"
 #include "platform/services/country_data.h"
 #include "platform/services/desktop_ads.h"
@@ -52,6 +53,7 @@ json desktopAdTexts() {
 
 // The consent screen's drop-down shows the names; its caption shows "name, code".
 json countryTexts() {
+    engine::useCountryNames(game::kCountryNames);
     json out = json::array();
     for (std::size_t i = 0; i < engine::countryCount(); ++i) {
         const engine::Country& c = engine::countryAt(i);

@@ -33,6 +33,7 @@ const char* kConsentScene = R"({"objects": [
 const std::string& labelText(TestGame& g, const char* name) { return g.object(name).get<engine::Label>()->text(); }
 
 TEST(ConsentList, EveryListedNameIsTheDropDownTextOfItsCountry) {
+    engine::useCountryNames(game::kCountryNames);
     for (const auto& listed : game::kListedCountries) {
         auto index = engine::countryIndex(listed.code);
         ASSERT_TRUE(index) << listed.code;
@@ -40,6 +41,20 @@ TEST(ConsentList, EveryListedNameIsTheDropDownTextOfItsCountry) {
     }
     EXPECT_FALSE(game::gdprSystem::listed(engine::countryAt(*engine::countryIndex("CZ")).name));
     EXPECT_FALSE(game::gdprSystem::listed(engine::countryAt(*engine::countryIndex("CH")).name));
+}
+
+TEST(ConsentList, NoOtherCountrySharesAListedName) {
+    // A second country with a listed name would be taken for a listed one on the consent screen.
+    engine::useCountryNames(game::kCountryNames);
+    for (const auto& listed : game::kListedCountries) {
+        for (std::size_t i = 0; i < engine::countryCount(); ++i) {
+            const engine::Country& c = engine::countryAt(i);
+            if (c.code != listed.code) {
+                EXPECT_NE(c.name, listed.name) << c.code;
+            }
+        }
+    }
+    EXPECT_EQ(engine::countryAt(*engine::countryIndex("CZ")).name, " Czech Republic");
 }
 
 TEST(ConsentScene, TheDropDownHoldsEveryCountryWithItsFlagAndShowsTheFirst) {

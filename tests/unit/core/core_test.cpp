@@ -162,6 +162,46 @@ TEST_F(CoreTest, SurvivorsKeepTheirStateAcrossASceneChange) {
     EXPECT_EQ(probe(*g, "A").updates, updates + 1);
 }
 
+// The lookup by type answers from lists kept by type: each step changes the hierarchy's shape or an
+// object's state and the next lookup must see it, never a component that is gone.
+TEST_F(CoreTest, LookupByTypeFollowsAddsRemovalsAndSceneChanges) {
+    auto g = game({{"main", R"({"objects": [
+          {"name": "Off", "active": false, "components": [{"type": "Probe", "tag": "off"}]},
+          {"name": "A", "components": [{"type": "Probe", "tag": "a"}]}]})"},
+                   {"next", R"({"objects": [{"name": "C", "components": [{"type": "Probe", "tag": "c"}]}]})"}});
+    g->start();
+    g->frame();
+    engine::World& world = g->world();
+    auto found = [&] {
+        Probe* p = world.findByType<Probe>();
+        return p ? p->tag : std::string("none");
+    };
+    EXPECT_EQ(found(), "a") << "an inactive object's component is passed over";
+    g->object("Off").setActive(true);
+    EXPECT_EQ(found(), "off") << "the first in hierarchy order once it is active";
+
+    // Between frames too: A's own is marked for removal and one is added below A.
+    g->object("Off").setActive(false);
+    world.destroy(*g->object("A").get<Probe>());
+    engine::SceneObject& added = g->object("A").addChild(std::make_unique<engine::SceneObject>(world, "Added"));
+    auto fresh = std::make_unique<Probe>();
+    fresh->tag = "added";
+    added.addComponent(std::move(fresh), world.registry().of<Probe>());
+    EXPECT_EQ(found(), "added") << "one added at run time, before any frame";
+    g->frame();
+    EXPECT_EQ(found(), "added") << "and after the removal is swept";
+
+    world.destroy(added);
+    g->frame();
+    EXPECT_EQ(found(), "none");
+
+    engine::FrameInput change;
+    change.action = [&] { world.loadScene("next"); };
+    g->frame(change);
+    EXPECT_EQ(found(), "c") << "the new scene's";
+    EXPECT_EQ(world.findByType(world.registry().of<engine::Button>()), nullptr) << "a type never added";
+}
+
 TEST_F(CoreTest, ASlideEasesOutAndLandsExactlyOnItsTarget) {
     auto g = game({{"main", kTwoProbes}});
     g->start();

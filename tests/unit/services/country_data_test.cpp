@@ -16,26 +16,6 @@ using engine::countryCount;
 using engine::countryIndex;
 using engine::flagPictureName;
 
-struct Listed {
-    std::string_view code;
-    std::string_view name;
-};
-
-// The consent screen compares the chosen name with these texts exactly.
-constexpr std::array<Listed, 31> kConsentList{{
-    {"IS", " Iceland"},     {"IE", " Ireland"},       {"GB", " United Kingdom of Great Britain"},
-    {"IT", " Italy"},       {"EE", " Estonia"},       {"AT", " Austria"},
-    {"NL", " Netherlands"}, {"CY", " Cyprus"},        {"GR", " Greece"},
-    {"HR", " Croatia"},     {"SE", " Sweden"},        {"ES", " Spain"},
-    {"SK", " Slovakia"},    {"SI", " Slovenia"},      {"DO", " Dominican Republic"},
-    {"DK", " Denmark"},     {"DE", " Germany"},       {"NO", " Norway"},
-    {"HU", " Hungary"},     {"FI", " Finland"},       {"FR", " France"},
-    {"BG", " Bulgaria"},    {"BE", " Belgium"},       {"PL", " Poland"},
-    {"PT", " Portugal"},    {"MT", " Malta"},         {"LV", " Latvia"},
-    {"LT", " Lithuania"},   {"LI", " Liechtenstein"}, {"RO", " Romania"},
-    {"LU", " Luxembourg"},
-}};
-
 std::string lower(std::string_view code) {
     std::string out(code);
     for (char& c : out) c = static_cast<char>(c - 'A' + 'a');
@@ -58,33 +38,14 @@ TEST(CountryData, HoldsAllCodesInCodeOrderFromAndorraToZimbabwe) {
     }
 }
 
-TEST(CountryData, ListedCountriesCarryExactlyTheListedNames) {
-    for (const Listed& listed : kConsentList) {
-        const auto index = countryIndex(listed.code);
-        ASSERT_TRUE(index.has_value()) << listed.code;
-        EXPECT_EQ(countryAt(*index).name, listed.name) << listed.code;
-    }
-}
-
-TEST(CountryData, NoOtherCountrySharesAListedName) {
-    // A second country with a listed name would be taken for a listed one on the consent screen.
-    for (const Listed& listed : kConsentList) {
-        for (std::size_t i = 0; i < countryCount(); ++i) {
-            if (countryAt(i).code != listed.code) {
-                EXPECT_NE(countryAt(i).name, listed.name) << countryAt(i).code;
-            }
-        }
-    }
-}
-
-TEST(CountryData, NamesOutsideTheList) {
+TEST(CountryData, NamesAreTheIsoNamesWithOneLeadingSpace) {
     const struct {
         std::string_view code;
         std::string_view name;
     } cases[] = {
-        {"CZ", " Czech Republic"},
+        {"CZ", " Czechia"},
         {"DE", " Germany"},
-        {"JP", " Japan"},
+        {"GB", " United Kingdom"},
         {"CI", " C\u00f4te d'Ivoire"},
     };
     for (const auto& c : cases) {
@@ -92,6 +53,47 @@ TEST(CountryData, NamesOutsideTheList) {
         ASSERT_TRUE(index.has_value()) << c.code;
         EXPECT_EQ(countryAt(*index).name, c.name) << c.code;
     }
+}
+
+// The names a game gives stand in the table until others are given; the ISO names are put back at
+// the end, so that the other tests of this program see the cooked table.
+TEST(CountryData, AGameGivesNamesOfItsOwn) {
+    const std::string_view isoCz = countryAt(*countryIndex("CZ")).name;
+    const std::string_view isoGb = countryAt(*countryIndex("GB")).name;
+    std::string gb = " Great Britain";
+    const engine::Country given[] = {{"CZ", " Czech Republic"}, {"GB", gb}};
+    engine::useCountryNames(given);
+    gb = "changed after";
+    EXPECT_EQ(countryAt(*countryIndex("CZ")).name, " Czech Republic");
+    EXPECT_EQ(countryAt(*countryIndex("GB")).name, " Great Britain") << "the names are copied";
+    EXPECT_EQ(countryAt(*countryIndex("DE")).name, " Germany");
+
+    const struct {
+        engine::Country entry;
+        const char* message;
+    } refused[] = {
+        {{"XX", " Nowhere"}, "country name 1 (\"XX\"): no such code"},
+        {{"de", " Germany"}, "country name 1 (\"de\"): no such code"},
+        {{"DE", "Germany"}, "needs exactly one leading space"},
+        {{"DE", "  Germany"}, "needs exactly one leading space"},
+        {{"DE", " "}, "needs exactly one leading space"},
+        {{"CZ", " Czech Lands"}, "country name 1 (\"CZ\"): the code is named twice"},
+    };
+    for (const auto& r : refused) {
+        const engine::Country list[] = {{"CZ", " Czechoslovakia"}, r.entry};
+        try {
+            engine::useCountryNames(list);
+            ADD_FAILURE() << "accepted " << r.entry.code;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(r.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(countryAt(*countryIndex("CZ")).name, " Czech Republic") << "a refused list changes nothing";
+    }
+
+    const std::string cz(isoCz), gbIso(isoGb);
+    const engine::Country iso[] = {{"CZ", cz}, {"GB", gbIso}};
+    engine::useCountryNames(iso);
+    EXPECT_EQ(countryAt(*countryIndex("CZ")).name, " Czechia");
 }
 
 TEST(CountryData, EveryNameStartsWithExactlyOneSpace) {

@@ -1,0 +1,81 @@
+#pragma once
+// The parts of a game in a window, shared by its start-up (window_start.cpp) and its turn
+// (sdl_app.cpp).
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/draw_list.h"
+#include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/cross_fade.h"
+#include "platform/sdl/motion.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/stop_signal.h"
+#include "platform/sdl/window_events.h"
+#include "platform/sdl/window_widgets.h"
+
+namespace engine {
+
+// SDL's own state, shut down last. A sound device left open for the end of the process keeps the
+// sound part of SDL up with it.
+struct SdlSession {
+    bool video = false;
+    bool soundLeftOpen = false;
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession();
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+struct WindowedGame::Impl {
+    // Declared in the order of building; torn down the other way: the runtime commits the store and
+    // stops its players while sound and window are still there.
+    SdlSession session;
+    StopSignal stop;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<CanvasPainter> painter;
+    std::unique_ptr<CrossFade> fade;
+    std::unique_ptr<WindowEvents> events;
+    Motion motion;
+    WindowWidgets widgets;
+    DrawList list;
+    bool cutPending = false;
+    bool backPressed = false;  // by the host, for the next turn
+    bool inBackground = false;
+    bool dirty = true;
+    bool pacing = true;
+    bool idled = false;
+    bool presentedMoving = false;  // the last picture presented showed a blend or motion part-way
+    Uint64 lastFrame = 0;
+    Uint64 nextFrame = 0;
+    std::uint64_t frames = 0;
+    std::uint64_t presented = 0;
+
+    static double seconds();
+    bool presenting(double now) const { return motion.running(now) || fade->running(now); }
+    bool hidden() const { return events->hidden(); }
+
+    bool step();
+    bool takeEvents(FrameInput& input);
+    void takeLifecycle(std::optional<bool> change, FrameInput& input);
+    bool waitForInput(const FrameInput& input, Uint64 now, double freq);
+    void runFrame(FrameInput& input, Uint64 now, double freq);
+    void noteChanges();
+    void present();
+    void pace(Uint64 now, double freq);
+    void endForExit();
+};
+
+}  // namespace engine
