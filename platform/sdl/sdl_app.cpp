@@ -19,6 +19,7 @@
 #include "platform/sdl/canvas_painter.h"
 #include "platform/sdl/cross_fade.h"
 #include "platform/sdl/motion.h"
+#include "platform/sdl/scene_media.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/stop_signal.h"
@@ -153,6 +154,7 @@ struct WindowedGame::Impl {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<CanvasPainter> painter;
     std::unique_ptr<CrossFade> fade;
+    std::unique_ptr<SceneMedia> media;
     Motion motion;
     bool cutPending = false;
 
@@ -351,6 +353,7 @@ bool WindowedGame::Impl::step() {
     idled = false;
     lastFrame = now;
     runtime->frame(input);
+    media->frame(world);
     ++frames;
     if (platform->quitRequested()) return false;
 
@@ -454,6 +457,7 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
                                                     [platform](const std::string& line) { platform->logError(line); });
     impl->painter->preload(firstPictures.get());
     platform->openAudio();
+    impl->media = std::make_unique<SceneMedia>(*impl->painter, platform->sdlAudio(), *impl->runtime, options.assets);
     try {
         impl->runtime->start();
     } catch (const std::exception& e) {
