@@ -82,16 +82,31 @@ std::vector<std::string> SceneMedia::onScreen(const World& world) const {
     return names;
 }
 
+std::vector<std::string> SceneMedia::liveScenes(const World& world) {
+    // Objects kept across scenes (the sound service) still need what their own scene named.
+    std::vector<std::string> scenes{world.sceneName()};
+    for (const auto& root : world.roots())
+        if (std::find(scenes.begin(), scenes.end(), root->sceneName()) == scenes.end()) scenes.push_back(root->sceneName());
+    return scenes;
+}
+
 std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
-    const Runtime::SceneAssets& named = runtime_.sceneAssets(world.sceneName());
+    Runtime::SceneAssets named;
+    for (const std::string& scene : liveScenes(world)) {
+        const Runtime::SceneAssets& a = runtime_.sceneAssets(scene);
+        named.pictures.insert(named.pictures.end(), a.pictures.begin(), a.pictures.end());
+        named.clips.insert(named.clips.end(), a.clips.begin(), a.clips.end());
+    }
     std::vector<DecodeJob> jobs;
     std::set<std::string> listed;
     auto picture = [&](const std::string& name) {
         if (listed.insert(name).second && !painter_.holdsPicture(name)) jobs.push_back({DecodeJob::Kind::Picture, name});
     };
     for (const std::string& name : onScreen(world)) picture(name);
+    std::set<std::string> clips;
     for (const std::string& clip : named.clips)
-        if (!audio_.hasClip(clip) && !streamed_.count(clip)) jobs.push_back({DecodeJob::Kind::Sound, clip});
+        if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
+            jobs.push_back({DecodeJob::Kind::Sound, clip});
     // The rest by their distance from the screen, then in the scene's order.
     std::vector<std::tuple<float, std::size_t, std::string>> near;
     world.forEachObject([&](SceneObject& o) {
@@ -110,8 +125,10 @@ void SceneMedia::frame(const World& world) {
     std::vector<std::string> now = onScreen(world);
     if (newScene) {
         scene_ = world.sceneName();
-        const std::vector<std::string>& clips = runtime_.sceneAssets(scene_).clips;
-        audio_.keepClips(std::set<std::string>(clips.begin(), clips.end()));
+        std::set<std::string> clips;
+        for (const std::string& scene : liveScenes(world))
+            for (const std::string& clip : runtime_.sceneAssets(scene).clips) clips.insert(clip);
+        audio_.keepClips(clips);
     }
     if (newScene || now != shown_) {
         shown_ = std::move(now);

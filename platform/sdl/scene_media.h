@@ -52,6 +52,8 @@ public:
 
 private:
     std::vector<std::string> onScreen(const World& world) const;
+    // The scenes whose objects are alive: the current one and those objects were kept from.
+    static std::vector<std::string> liveScenes(const World& world);
 
     CanvasPainter& painter_;
     SdlAudio& audio_;
