@@ -21,3 +21,7 @@ target_compile_definitions(window_idle PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_
 add_dependencies(window_idle game_assets)
 add_executable(bare_window bare_window.cpp)
 target_link_libraries(bare_window PRIVATE SDL2::SDL2)
+escape_bench(bench_mixer bench_mixer.cpp)
+target_link_libraries(bench_mixer PRIVATE engine_sdl SDL2::SDL2)
+target_compile_definitions(bench_mixer PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")
+add_dependencies(bench_mixer game_assets)

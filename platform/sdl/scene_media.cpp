@@ -1,5 +1,9 @@
 #include "platform/sdl/scene_media.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +26,10 @@ namespace {
 constexpr DecodeQueue::Mode kMode = DecodeQueue::Mode::Worker;
 #else
 constexpr DecodeQueue::Mode kMode = DecodeQueue::Mode::Slices;
+#endif
+
+#if defined(__GLIBC__)
+constexpr int kOwnMapping = 1 << 20;
 #endif
 
 // How far a rectangle lies outside the canvas, in canvas units along both axes; 0 on it.
@@ -63,6 +71,12 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
       budget_(budget),
       mode_(mode),
       queue_(decoder(assets, painter.maxPictureSide(), budget.effectSeconds), budget.storeBytes, mode) {
+#if defined(__GLIBC__)
+    // Decoded pictures are megabytes each and come and go on two threads. Each one is mapped and
+    // unmapped on its own, so that a freed one goes back to the system at once; glibc would
+    // otherwise raise this threshold at the first free and keep later ones in its heaps.
+    mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+#endif
     painter_.setPictureSource([this](const std::string& name) {
         return std::move(queue_.takeOrDecode(DecodeJob{DecodeJob::Kind::Picture, name}).picture);
     });

@@ -27,8 +27,9 @@ class World;
 class SceneMedia {
 public:
     struct Budget {
-        // Decoded results waiting for the frame: about two of the room's views.
-        std::size_t storeBytes = std::size_t{12} << 20;
+        // Decoded results waiting for the frame: about one of the room's views, and what the
+        // painter's texture budget has room for goes on to it.
+        std::size_t storeBytes = std::size_t{6} << 20;
         // Bytes of pixels a frame makes into textures ahead of need (one picture at least).
         std::size_t uploadBytes = std::size_t{2} << 20;
         // Clips longer than this are music: streamed as they play, never decoded whole.
