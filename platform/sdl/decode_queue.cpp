@@ -172,7 +172,8 @@ std::size_t DecodeQueue::storedBytes() const {
 
 std::size_t DecodeQueue::waitingJobs() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(jobs_.begin(), jobs_.end(), [&](const DecodeJob& j) { return !ready_.count(j); }));
+    auto waiting = [&](const DecodeJob& j) { return !ready_.count(j); };
+    return static_cast<std::size_t>(std::count_if(jobs_.begin(), jobs_.end(), waiting));
 }
 
 bool DecodeQueue::settled() const {

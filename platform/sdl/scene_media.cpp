@@ -44,12 +44,13 @@ bool shown(const SceneObject& o, const Picture& p) {
 }
 
 DecodeQueue::Decode decoder(const std::filesystem::path& assets, int maxPictureSide, long effectSeconds) {
-    return [pictures = assets / "pictures", sounds = assets / "sounds", maxPictureSide, effectSeconds](const DecodeJob& job) {
+    auto pictures = assets / "pictures", sounds = assets / "sounds";
+    return [pictures, sounds, maxPictureSide, effectSeconds](const DecodeJob& job) {
         Decoded d;
         if (job.kind == DecodeJob::Kind::Picture) {
             d.picture = decodePicture(pictures, job.name, maxPictureSide);
-            if (d.picture.surface)
-                d.bytes = static_cast<std::size_t>(d.picture.surface->w) * static_cast<std::size_t>(d.picture.surface->h) * 4;
+            if (const SDL_Surface* s = d.picture.surface.get())
+                d.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
             return d;
         }
         std::filesystem::path file = sounds / (job.name + kClipExtension);

@@ -6,8 +6,9 @@
 // on screen changes. Each frame then only hands over finished work: decoded effects to the sound
 // device, and decoded pictures to the painter as textures, at most a budget of bytes a frame and
 // only while its texture budget has room. A picture the painter needs before the worker got to it
-// is decoded at once, so it is drawn in that frame all the same. The clips of a scene go when
-// another replaces it, except those the new one names too.
+// is decoded at once, so it is drawn in that frame all the same. The effects of a scene go when
+// another replaces it, except those the new one names too or an object kept from an earlier scene
+// (the sound service) still names.
 #include <cstddef>
 #include <filesystem>
 #include <memory>

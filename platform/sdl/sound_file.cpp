@@ -209,7 +209,8 @@ public:
 
     std::size_t read(std::int16_t* out, std::size_t frames) override {
         std::size_t done = 0;
-        while (done < frames && !ended_) done += convert_ ? converted(out + done * 2, frames - done) : direct(out + done * 2, frames - done);
+        while (done < frames && !ended_)
+            done += convert_ ? converted(out + done * 2, frames - done) : direct(out + done * 2, frames - done);
         return done;
     }
     const std::string& fault() const override { return fault_; }
@@ -256,8 +257,8 @@ private:
         }
         std::size_t n = decode(chunk_.data(), kChunkFrames);
         if (ended_) return 0;
-        int put = n > 0 ? SDL_AudioStreamPut(convert_, chunk_.data(), static_cast<int>(n * static_cast<std::size_t>(channels_) * sizeof(std::int16_t)))
-                        : atEnd_ ? SDL_AudioStreamFlush(convert_) : 0;
+        const auto bytes = static_cast<int>(n * static_cast<std::size_t>(channels_) * sizeof(std::int16_t));
+        int put = n > 0 ? SDL_AudioStreamPut(convert_, chunk_.data(), bytes) : atEnd_ ? SDL_AudioStreamFlush(convert_) : 0;
         if (put != 0) return fail(SDL_GetError());
         return 0;
     }

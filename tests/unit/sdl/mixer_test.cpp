@@ -141,7 +141,8 @@ TEST(MixerStream, PlaysAtItsVolumeWithTheOtherVoicesAndIsHandedBackWhenItEnds) {
     for (const Case& c : {Case{"a whole play", ""}, Case{"a fault in the middle", "music.ogg: its sound data is damaged"}}) {
         Mixer m(2);
         m.play(0, clipOf({10, 10, 10, 10, 10, 10}), false, 1.0f);
-        EXPECT_EQ(m.stream(1, std::make_unique<FakeStream>(std::vector<std::int16_t>{400, 800, 1200}, c.fault), 0.5f), nullptr);
+        auto music = std::make_unique<FakeStream>(std::vector<std::int16_t>{400, 800, 1200}, c.fault);
+        EXPECT_EQ(m.stream(1, std::move(music), 0.5f), nullptr);
         EXPECT_TRUE(m.playing(1));
         EXPECT_EQ(lefts(mixFrames(m, 2)), (std::vector<std::int16_t>{210, 410})) << c.what;
         EXPECT_TRUE(m.takeEnded().empty()) << c.what;

@@ -107,21 +107,29 @@ TEST_F(SceneMediaTest, WorkIsRankedWithTheScreenFirstThenTheEffectsThenWhatLiesN
     startMedia(SceneMedia::Budget{});
     enterRoom();
     frame();
+    // As on a device reset: nothing has a texture, so the whole screen is work again.
+    painter->forgetTextures();
+    std::vector<std::string> drawn;
+    for (const std::string& name : picturesDrawn())
+        if (std::find(drawn.begin(), drawn.end(), name) == drawn.end()) drawn.push_back(name);
+    ASSERT_TRUE(std::find(drawn.begin(), drawn.end(), "rv_001") != drawn.end());
     std::vector<DecodeJob> jobs = media->rank(runtime->world());
-    ASSERT_FALSE(jobs.empty());
-    std::set<std::string> drawn;
-    for (const std::string& name : picturesDrawn()) drawn.insert(name);
-    // What the frame drew holds its textures already; the effects lead, then the pictures.
-    auto firstPicture = std::find_if(jobs.begin(), jobs.end(), [](const DecodeJob& j) { return j.kind == DecodeJob::Kind::Picture; });
-    for (auto j = jobs.begin(); j != firstPicture; ++j) EXPECT_EQ(j->kind, DecodeJob::Kind::Sound) << j->name;
-    for (const DecodeJob& j : jobs) EXPECT_FALSE(drawn.count(j.name) && painter->holdsPicture(j.name)) << j.name;
+    ASSERT_GT(jobs.size(), drawn.size());
+    std::vector<std::string> first;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(jobs[i].kind, DecodeJob::Kind::Picture);
+        first.push_back(jobs[i].name);
+    }
+    EXPECT_EQ(first, drawn) << "the screen first, in drawing order";
+    auto isPicture = [](const DecodeJob& j) { return j.kind == DecodeJob::Kind::Picture; };
+    auto afterSounds = std::find_if(jobs.begin() + static_cast<std::ptrdiff_t>(drawn.size()), jobs.end(), isPicture);
+    EXPECT_TRUE(std::none_of(afterSounds, jobs.end(), [](const DecodeJob& j) { return j.kind == DecodeJob::Kind::Sound; }))
+        << "the effects before the pictures off screen";
     // The view beside the one shown comes before a view across the room.
     auto at = [&](const std::string& name) {
         return std::find_if(jobs.begin(), jobs.end(), [&](const DecodeJob& j) { return j.name == name; }) - jobs.begin();
     };
-    const SceneObject* shown = runtime->world().findByName("V001_Picture");
-    ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(drawn.count("rv_001"));
+    ASSERT_LT(at("rv_040"), static_cast<std::ptrdiff_t>(jobs.size()));
     EXPECT_LT(at("rv_002"), at("rv_040"));
 }
 

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundStreamLoop,
                                            Source{"tone_22050_stereo.ogg", true, true}),
                          [](const auto& info) {
                              std::string n = fs::path(info.param.file).stem().string();
-                             std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             auto other = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };
+                             std::replace_if(n.begin(), n.end(), other, '_');
                              return n;
                          });
 
