@@ -116,7 +116,7 @@ private:
     void drawOverlay(const OverlayPainter& overlay);
     const LoadedPicture* picture(const std::string& name);
     // The texture of a decoded picture, in the cache; null (the reason logged once) when none.
-    const LoadedPicture* upload(const std::string& name, DecodedPicture d);
+    const LoadedPicture* upload(const std::string& name, DecodedPicture d, bool ahead);
     const TextBlock* text(const std::string& words, int pixelSize, float wrapPixels);
     void fillCircle(Vec2 centre, float radius, SDL_Color colour);
     void fillTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color colour);

@@ -145,7 +145,10 @@ void SceneMedia::frame(const World& world) {
             for (const std::string& clip : runtime_.sceneAssets(scene).clips) clips.insert(clip);
         audio_.keepClips(clips);
     }
-    if (newScene || now != shown_) {
+    // A frame whose screen changed draws what it needs itself; textures are made ahead in the
+    // quieter frames after it.
+    const bool changed = newScene || now != shown_;
+    if (changed) {
         shown_ = std::move(now);
         queue_.want(rank(world));
     }
@@ -156,7 +159,7 @@ void SceneMedia::frame(const World& world) {
     // A picture that could not be decoded waits to be asked for: the painter tells why when it
     // would have drawn it, as it does for one read then.
     uploaded_ = 0;
-    std::size_t room = painter_.pictureRoom();
+    std::size_t room = changed ? 0 : painter_.pictureRoom();
     auto fits = [&](const Decoded& d) {
         if (!d.picture.surface || d.bytes > room) return false;
         room -= d.bytes;
