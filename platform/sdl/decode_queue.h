@@ -27,7 +27,11 @@ struct DecodeJob {
     enum class Kind { Picture, Sound };
     Kind kind = Kind::Picture;
     std::string name;
-    friend auto operator<=>(const DecodeJob&, const DecodeJob&) = default;
+    friend bool operator==(const DecodeJob&, const DecodeJob&) = default;
+    // Spelled out: the browser build's standard library has no <=> for strings.
+    friend bool operator<(const DecodeJob& a, const DecodeJob& b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.name < b.name;
+    }
 };
 
 struct Decoded {

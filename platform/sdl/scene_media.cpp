@@ -118,8 +118,9 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
         if (listed.insert(name).second && !painter_.holdsPicture(name)) jobs.push_back({DecodeJob::Kind::Picture, name});
     };
     for (const std::string& name : onScreen(world)) picture(name);
+    // Without a sound device nothing is played: no effect is decoded.
     std::set<std::string> clips;
-    for (const std::string& clip : named.clips)
+    for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
         if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
             jobs.push_back({DecodeJob::Kind::Sound, clip});
     // The rest by their distance from the screen, then in the scene's order.

@@ -104,32 +104,40 @@ protected:
 };
 
 TEST_F(SceneMediaTest, WorkIsRankedWithTheScreenFirstThenTheEffectsThenWhatLiesNearest) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio.open());
     startMedia(SceneMedia::Budget{});
+    auto rankedFromScratch = [&] {
+        // As on a device reset: nothing has a texture, so the whole screen is work again.
+        painter->forgetTextures();
+        std::vector<std::string> drawn;
+        for (const std::string& name : picturesDrawn())
+            if (std::find(drawn.begin(), drawn.end(), name) == drawn.end()) drawn.push_back(name);
+        std::vector<DecodeJob> jobs = media->rank(runtime->world());
+        EXPECT_GT(jobs.size(), drawn.size());
+        std::vector<std::string> first;
+        for (std::size_t i = 0; i < drawn.size() && i < jobs.size(); ++i) {
+            EXPECT_EQ(jobs[i].kind, DecodeJob::Kind::Picture);
+            first.push_back(jobs[i].name);
+        }
+        EXPECT_EQ(first, drawn) << "the screen first, in drawing order";
+        return std::vector<DecodeJob>(jobs.begin() + static_cast<std::ptrdiff_t>(first.size()), jobs.end());
+    };
+    frame();
+    std::vector<DecodeJob> rest = rankedFromScratch();
+    auto isSound = [](const DecodeJob& j) { return j.kind == DecodeJob::Kind::Sound; };
+    auto effects = std::find_if_not(rest.begin(), rest.end(), isSound);
+    EXPECT_GT(effects - rest.begin(), 10) << "the effects next";
+    EXPECT_TRUE(std::none_of(effects, rest.end(), isSound)) << "then only pictures";
+
     enterRoom();
     frame();
-    // As on a device reset: nothing has a texture, so the whole screen is work again.
-    painter->forgetTextures();
-    std::vector<std::string> drawn;
-    for (const std::string& name : picturesDrawn())
-        if (std::find(drawn.begin(), drawn.end(), name) == drawn.end()) drawn.push_back(name);
-    ASSERT_TRUE(std::find(drawn.begin(), drawn.end(), "rv_001") != drawn.end());
-    std::vector<DecodeJob> jobs = media->rank(runtime->world());
-    ASSERT_GT(jobs.size(), drawn.size());
-    std::vector<std::string> first;
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        EXPECT_EQ(jobs[i].kind, DecodeJob::Kind::Picture);
-        first.push_back(jobs[i].name);
-    }
-    EXPECT_EQ(first, drawn) << "the screen first, in drawing order";
-    auto isPicture = [](const DecodeJob& j) { return j.kind == DecodeJob::Kind::Picture; };
-    auto afterSounds = std::find_if(jobs.begin() + static_cast<std::ptrdiff_t>(drawn.size()), jobs.end(), isPicture);
-    EXPECT_TRUE(std::none_of(afterSounds, jobs.end(), [](const DecodeJob& j) { return j.kind == DecodeJob::Kind::Sound; }))
-        << "the effects before the pictures off screen";
+    rest = rankedFromScratch();
     // The view beside the one shown comes before a view across the room.
     auto at = [&](const std::string& name) {
-        return std::find_if(jobs.begin(), jobs.end(), [&](const DecodeJob& j) { return j.name == name; }) - jobs.begin();
+        return std::find_if(rest.begin(), rest.end(), [&](const DecodeJob& j) { return j.name == name; }) - rest.begin();
     };
-    ASSERT_LT(at("rv_040"), static_cast<std::ptrdiff_t>(jobs.size()));
+    ASSERT_LT(at("rv_040"), static_cast<std::ptrdiff_t>(rest.size()));
     EXPECT_LT(at("rv_002"), at("rv_040"));
 }
 
@@ -152,7 +160,16 @@ TEST_F(SceneMediaTest, EachFrameMakesAtMostItsBudgetOfTexturesAhead) {
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
+TEST_F(SceneMediaTest, WithoutASoundDeviceNoEffectIsDecoded) {
+    startMedia(SceneMedia::Budget{});
+    toScene("title");
+    for (int i = 0; i < 400; ++i) frame();
+    EXPECT_EQ(audio.clipBytes(), 0u);
+}
+
 TEST_F(SceneMediaTest, EffectsAreDecodedAheadAndStayWhileALiveObjectNamesThem) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(audio.open());
     startMedia(SceneMedia::Budget{});
     toScene("title");
     for (int i = 0; i < 400; ++i) frame();
