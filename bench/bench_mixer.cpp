@@ -22,10 +22,13 @@ const fs::path kSounds = fs::path(ESCAPE_ASSET_DIR) / "sounds";
 constexpr int kRate = engine::SdlAudio::kRate;
 constexpr std::size_t kFrames = engine::SdlAudio::kBufferFrames;
 
-void BM_MixBufferStreamedMusic(benchmark::State& state) {
+// One buffer of the mixer with the room's music on the first voice and `effects` effects beside it.
+void mixBuffers(benchmark::State& state, bool streamed) {
     std::string why;
     engine::Mixer m(engine::SdlAudio::kMusicVoices + engine::SdlAudio::kEffectVoices);
-    m.stream(0, engine::openSoundFileStream(kSounds / "room.ogg", kRate, true, why), 1.0f);
+    const fs::path music = kSounds / "room.ogg";
+    if (streamed) m.stream(0, engine::openSoundFileStream(music, kRate, true, why), 1.0f);
+    else m.play(0, engine::readSoundFile(music, kRate, why), true, 1.0f);
     for (int i = 0; i < state.range(0); ++i)
         m.play(engine::SdlAudio::kMusicVoices + i, engine::readSoundFile(kSounds / "se17.ogg", kRate, why), true, 1.0f);
     std::vector<std::int16_t> out(kFrames * 2);
@@ -34,20 +37,11 @@ void BM_MixBufferStreamedMusic(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
 }
+
+void BM_MixBufferStreamedMusic(benchmark::State& state) { mixBuffers(state, true); }
 BENCHMARK(BM_MixBufferStreamedMusic)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-void BM_MixBufferWholeMusic(benchmark::State& state) {
-    std::string why;
-    engine::Mixer m(engine::SdlAudio::kMusicVoices + engine::SdlAudio::kEffectVoices);
-    m.play(0, engine::readSoundFile(kSounds / "room.ogg", kRate, why), true, 1.0f);
-    for (int i = 0; i < state.range(0); ++i)
-        m.play(engine::SdlAudio::kMusicVoices + i, engine::readSoundFile(kSounds / "se17.ogg", kRate, why), true, 1.0f);
-    std::vector<std::int16_t> out(kFrames * 2);
-    for (auto _ : state) {
-        m.mix(out.data(), kFrames);
-        benchmark::DoNotOptimize(out.data());
-    }
-}
+void BM_MixBufferWholeMusic(benchmark::State& state) { mixBuffers(state, false); }
 BENCHMARK(BM_MixBufferWholeMusic)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_StartMusicStreamed(benchmark::State& state) {

@@ -170,12 +170,6 @@ std::size_t DecodeQueue::storedBytes() const {
     return readyBytes_;
 }
 
-std::size_t DecodeQueue::waitingJobs() const {
-    std::lock_guard lock(mutex_);
-    auto waiting = [&](const DecodeJob& j) { return !ready_.count(j); };
-    return static_cast<std::size_t>(std::count_if(jobs_.begin(), jobs_.end(), waiting));
-}
-
 bool DecodeQueue::settled() const {
     std::lock_guard lock(mutex_);
     DecodeJob job;

@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -68,7 +67,6 @@ public:
     bool runOne();
 
     std::size_t storedBytes() const;
-    std::size_t waitingJobs() const;
     // Whether no job is left that the store has room for (the worker is idle).
     bool settled() const;
 

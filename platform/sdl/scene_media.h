@@ -49,7 +49,6 @@ public:
 
     // The order of work for the scene as the world shows it now (without what is already done).
     std::vector<DecodeJob> rank(const World& world) const;
-    DecodeQueue& queue() { return queue_; }
     std::size_t uploadedLastFrame() const { return uploaded_; }
 
 private:
