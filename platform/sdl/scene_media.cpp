@@ -138,7 +138,8 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
 void SceneMedia::frame(const World& world) {
     audio_.collectEnded();
     const bool newScene = world.sceneName() != scene_;
-    std::vector<std::string> now = onScreen(world);
+    // A quiet frame changed nothing on screen: the walk over the scene is spared.
+    std::vector<std::string> now = newScene || !world.frameWasQuiet() ? onScreen(world) : shown_;
     if (newScene) {
         scene_ = world.sceneName();
         std::set<std::string> clips;
