@@ -67,6 +67,7 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
     : renderer_(renderer),
       pictureDir_(assets / "pictures"),
       log_(std::move(log)),
+      budget_(budget),
       pictures_(budget.pictureBytes, budget.idleFrames),
       texts_(budget.textBytes, budget.idleFrames),
       fontPath_(findFont(assets)) {
@@ -142,8 +143,16 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
         d = std::move(early->second);
         preloaded_.erase(early);
     } else {
-        d = decodePicture(pictureDir_, name, maxPictureSide_);
+        d = source_ ? source_(name) : decodePicture(pictureDir_, name, maxPictureSide_);
     }
+    return upload(name, std::move(d), false);
+}
+
+void CanvasPainter::adopt(const std::string& name, DecodedPicture picture) {
+    if (!holdsPicture(name)) upload(name, std::move(picture), true);
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d, bool ahead) {
     SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
     if (d.surface && !texture) d.why = SDL_GetError();
     if (!texture) {
@@ -158,7 +167,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     p.colour = d.colour;
     std::size_t bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return &pictures_.insert(name, std::move(p), bytes, frame_);
+    return ahead ? &pictures_.insertLast(name, std::move(p), bytes, frame_) : &pictures_.insert(name, std::move(p), bytes, frame_);
 }
 
 void CanvasPainter::preload(std::vector<std::pair<std::string, DecodedPicture>> pictures) {

@@ -59,6 +59,21 @@ public:
     void preload(std::vector<std::pair<std::string, DecodedPicture>> pictures);
     // The renderer lost its textures (a device reset): they are made again as they are drawn.
     void forgetTextures();
+    // Where a picture not yet made into a texture comes from when it is to be drawn; without a
+    // source it is read from its file there and then.
+    using PictureSource = std::function<DecodedPicture(const std::string& name)>;
+    void setPictureSource(PictureSource source) { source_ = std::move(source); }
+    // A picture decoded ahead made into a texture now, before a drawing needs it.
+    void adopt(const std::string& name, DecodedPicture picture);
+    // Whether drawing the picture needs no decoding: its texture is made, or it cannot be.
+    bool holdsPicture(const std::string& name) const {
+        return pictures_.contains(name) || missing_.count(name) != 0 || preloaded_.count(name) != 0;
+    }
+    // Texture bytes left under the budget.
+    std::size_t pictureRoom() const {
+        return pictures_.bytes() < budget_.pictureBytes ? budget_.pictureBytes - pictures_.bytes() : 0;
+    }
+    int maxPictureSide() const { return maxPictureSide_; }
 
     const Letterbox& letterbox() const { return box_; }
     std::size_t pictureBytes() const { return pictures_.bytes(); }
@@ -100,6 +115,8 @@ private:
     void drawDropdown(const DrawItem& item);
     void drawOverlay(const OverlayPainter& overlay);
     const LoadedPicture* picture(const std::string& name);
+    // The texture of a decoded picture, in the cache; null (the reason logged once) when none.
+    const LoadedPicture* upload(const std::string& name, DecodedPicture d, bool ahead);
     const TextBlock* text(const std::string& words, int pixelSize, float wrapPixels);
     void fillCircle(Vec2 centre, float radius, SDL_Color colour);
     void fillTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color colour);
@@ -108,6 +125,8 @@ private:
     std::filesystem::path pictureDir_;
     int maxPictureSide_ = kMaxPictureSide;  // the renderer's limit where it has a smaller one
     Log log_;
+    Budget budget_;
+    PictureSource source_;
     Letterbox box_;
     std::uint64_t frame_ = 0;
     LruCache<std::string, LoadedPicture> pictures_;

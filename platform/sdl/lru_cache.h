@@ -36,6 +36,15 @@ public:
         bytes_ += bytes;
         return order_.front().value;
     }
+    // Adds an entry made ahead of use as the first to go when over the budget, so that it never
+    // pushes out what was used; its idle time counts from `frame`.
+    Value& insertLast(const Key& key, Value value, std::size_t bytes, std::uint64_t frame) {
+        erase(key);
+        order_.push_back(Entry{key, std::move(value), bytes, frame});
+        index_.emplace(key, std::prev(order_.end()));
+        bytes_ += bytes;
+        return order_.back().value;
+    }
 
     void erase(const Key& key) {
         auto it = index_.find(key);

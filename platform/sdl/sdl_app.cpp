@@ -110,6 +110,7 @@ void WindowedGame::Impl::runFrame(FrameInput& input, Uint64 now, double freq) {
     idled = false;
     lastFrame = now;
     runtime->frame(input);
+    media->frame(world);
     ++frames;
 }
 

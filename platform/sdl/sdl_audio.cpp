@@ -90,11 +90,40 @@ std::shared_ptr<const Clip> SdlAudio::clip(const ClipId& id) {
         else why = "no such sound";
     }
     if (!c) {
-        if (reported_.insert(id.name).second) log_("sound " + id.name + " cannot be played: " + why);
+        report(id.name, why);
         return nullptr;
     }
     clips_.emplace(id.name, c);
     return c;
+}
+
+void SdlAudio::report(const std::string& name, const std::string& why) {
+    if (reported_.insert(name).second) log_("sound " + name + " cannot be played: " + why);
+}
+
+void SdlAudio::addClip(const std::string& name, std::shared_ptr<const Clip> clip) {
+    if (clip) clips_.insert_or_assign(name, std::move(clip));
+}
+
+void SdlAudio::keepClips(const std::set<std::string>& names) {
+    std::erase_if(clips_, [&](const auto& kv) { return names.count(kv.first) == 0; });
+}
+
+std::size_t SdlAudio::clipBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, c] : clips_) bytes += c->samples.size() * sizeof(std::int16_t);
+    return bytes;
+}
+
+void SdlAudio::collectEnded() {
+    if (!open_) return;
+    std::vector<std::unique_ptr<Stream>> ended;
+    {
+        DeviceLock lock(device_);
+        ended = mixer_.takeEnded();
+    }
+    for (const auto& s : ended)
+        if (!s->fault().empty()) log_("music stopped: " + s->fault());
 }
 
 std::uint64_t SdlAudio::lengthMs(const ClipId& clip) {
@@ -133,13 +162,25 @@ void SdlAudio::startMusic(Handle player, const ClipId& id, bool loop, float volu
         m.length = id ? lengthMs(id) : 0;
         return;
     }
+    std::unique_ptr<Stream> before;
     if (m.voice >= 0) {
         DeviceLock lock(device_);
-        mixer_.stop(m.voice);
+        before = mixer_.stop(m.voice);
     }
-    std::shared_ptr<const Clip> c = clip(id);
-    if (!c) {
+    before.reset();
+    // The file is read, looked over and its decoder set up here, outside the device's lock; the
+    // device's thread only decodes the next buffers.
+    std::unique_ptr<Stream> stream;
+    std::string why = "not a clip name";
+    if (id && plainAssetName(id.name)) {
+        std::filesystem::path file = dir_ / (id.name + kClipExtension);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) stream = openSoundFileStream(file, kRate, loop, why);
+        else why = "no such sound";
+    }
+    if (!stream) {
         m.started = false;
+        if (id) report(id.name, why);
         return;
     }
     if (m.voice < 0) m.voice = freeMusicVoice();
@@ -149,15 +190,16 @@ void SdlAudio::startMusic(Handle player, const ClipId& id, bool loop, float volu
         return;
     }
     DeviceLock lock(device_);
-    mixer_.play(m.voice, std::move(c), loop, volume);
+    before = mixer_.stream(m.voice, std::move(stream), volume);
 }
 
 void SdlAudio::stopMusic(Handle player) {
     auto it = music_.find(Key{player.slot, player.generation});
     if (it == music_.end()) return;
+    std::unique_ptr<Stream> before;
     if (open_ && it->second.voice >= 0) {
         DeviceLock lock(device_);
-        mixer_.stop(it->second.voice);
+        before = mixer_.stop(it->second.voice);
     }
     // The voice goes back for another player.
     music_.erase(it);

@@ -1,8 +1,10 @@
 #pragma once
 // Sound through one SDL audio device and the game's own mixer. One-shot effects each take a free
 // voice, so they overlap; every music player (a SoundPlayer) has a voice of its own with its own
-// clip, loop and volume. Clips are <assets>/sounds/<name>.ogg (Ogg Vorbis), decoded whole when first
-// played and kept.
+// clip, loop and volume. Clips are <assets>/sounds/<name>.ogg (Ogg Vorbis). Effects are decoded
+// whole (ahead, by the scene's decode worker, or when first played) and kept while a scene names
+// them; music is decoded a buffer at a time on the device's thread as it plays, a few hundred
+// microseconds a buffer, so the device's lock is never held for long.
 //
 // Without a sound device the game runs silently: one line is logged, and the music players still
 // answer whether they play (a clip that does not loop ends after its length).
@@ -46,6 +48,16 @@ public:
     // end to close (closing it makes SDL sleep two buffers). True when a device was left so.
     bool stopForExit();
 
+    // A clip decoded ahead of its first play.
+    void addClip(const std::string& name, std::shared_ptr<const Clip> clip);
+    bool hasClip(const std::string& name) const { return clips_.count(name) != 0; }
+    // Drops the decoded effects no name of `names` names (the scene that replaced theirs has none).
+    void keepClips(const std::set<std::string>& names);
+    std::size_t clipBytes() const;
+    // Tells a fault of a music stream that ended on the device's thread, once, and lets go of its
+    // decoder; called every frame.
+    void collectEnded();
+
     void playOnce(Handle player, const ClipId& clip, float volume) override;
     void startMusic(Handle player, const ClipId& clip, bool loop, float volume) override;
     void stopMusic(Handle player) override;
@@ -64,6 +76,7 @@ private:
     using Key = std::pair<std::uint32_t, std::uint32_t>;
 
     std::shared_ptr<const Clip> clip(const ClipId& clip);
+    void report(const std::string& name, const std::string& why);
     std::uint64_t lengthMs(const ClipId& clip);
     int freeMusicVoice() const;
     static void fill(void* self, Uint8* stream, int bytes);

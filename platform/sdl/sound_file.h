@@ -1,7 +1,8 @@
 #pragma once
-// The game's sound files: a whole Ogg Vorbis stream decoded by the reference decoder (libvorbisfile,
-// made to survive damaged input) and turned into the mixer's 16-bit stereo. What is damaged, cut
-// short or out of bounds is refused with the reason before anything large is made of it.
+// The game's sound files: an Ogg Vorbis stream decoded by the reference decoder (libvorbisfile,
+// made to survive damaged input) and turned into the mixer's 16-bit stereo, either whole (effects)
+// or a buffer at a time as it plays (music). What is damaged, cut short or out of bounds is refused
+// with the reason before anything large is made of it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,5 +26,13 @@ struct SoundBounds {
 std::shared_ptr<const Clip> decodeSound(std::string_view bytes, int rate, std::string& why);
 // The same for a file; the reason then names the file.
 std::shared_ptr<const Clip> readSoundFile(const std::filesystem::path& file, int rate, std::string& why);
+
+// The sound in `bytes` (kept by the stream) to be decoded as it plays, looked over and held to the
+// same bounds as a whole decode; null with the reason when it is not one. A looping stream goes
+// back to its first frame without a gap. A fault found later ends the stream with its reason,
+// which names `fileName`.
+std::unique_ptr<Stream> openSoundStream(std::string bytes, const std::string& fileName, int rate, bool loop,
+                                        std::string& why);
+std::unique_ptr<Stream> openSoundFileStream(const std::filesystem::path& file, int rate, bool loop, std::string& why);
 
 }  // namespace engine

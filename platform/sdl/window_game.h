@@ -10,6 +10,7 @@
 #include "platform/sdl/canvas_painter.h"
 #include "platform/sdl/cross_fade.h"
 #include "platform/sdl/motion.h"
+#include "platform/sdl/scene_media.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/stop_signal.h"
@@ -47,6 +48,7 @@ struct WindowedGame::Impl {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<CanvasPainter> painter;
     std::unique_ptr<CrossFade> fade;
+    std::unique_ptr<SceneMedia> media;  // after the painter and the sound it feeds: gone before them
     std::unique_ptr<WindowEvents> events;
     Motion motion;
     WindowWidgets widgets;

@@ -150,6 +150,7 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     if (!openWindow(*impl, err)) return nullptr;
     makePainter(*impl, options, firstPictures.get());
     impl->platform->openAudio();
+    impl->media = std::make_unique<SceneMedia>(*impl->painter, impl->platform->sdlAudio(), *impl->runtime, options.assets);
     try {
         impl->runtime->start();
     } catch (const std::exception& e) {

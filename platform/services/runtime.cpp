@@ -12,12 +12,8 @@
 namespace engine {
 namespace {
 
-std::function<bool(const std::string&)> fileCheck(std::filesystem::path dir, std::string extension) {
-    return [dir = std::move(dir), extension = std::move(extension)](const std::string& name) {
-        if (!plainAssetName(name)) return false;
-        std::error_code ec;
-        return std::filesystem::is_regular_file(dir / (name + extension), ec);
-    };
+void noteOnce(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
 }  // namespace
@@ -40,12 +36,15 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
     if (options.checkAssetNames) {
         loader_.setPictureCheck([this, dir = assets_ / "pictures"](const std::string& name) {
             bool found = plainAssetName(name) && !pictureFile(dir, name).empty();
-            if (found && notingPictures_ &&
-                std::find(firstScenePictures_.begin(), firstScenePictures_.end(), name) == firstScenePictures_.end())
-                firstScenePictures_.push_back(name);
+            if (found && noting_) noteOnce(noting_->pictures, name);
             return found;
         });
-        loader_.setClipCheck(fileCheck(assets_ / "sounds", kClipExtension));
+        loader_.setClipCheck([this, dir = assets_ / "sounds"](const std::string& name) {
+            std::error_code ec;
+            bool found = plainAssetName(name) && std::filesystem::is_regular_file(dir / (name + kClipExtension), ec);
+            if (found && noting_) noteOnce(noting_->clips, name);
+            return found;
+        });
     }
     world_ = std::make_unique<World>(registry_, platform_, prefs_, settings_, loader_);
     overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());
@@ -57,17 +56,23 @@ Runtime::~Runtime() {
 }
 
 void Runtime::checkScenes() {
-    firstScenePictures_.clear();
+    sceneAssets_.clear();
     for (const std::string& name : loader_.sceneNames()) {
-        notingPictures_ = name == firstScene_;
+        noting_ = &sceneAssets_[name];
         try {
             loader_.build(*world_, name);
         } catch (...) {
-            notingPictures_ = false;
+            noting_ = nullptr;
             throw;
         }
     }
-    notingPictures_ = false;
+    noting_ = nullptr;
+}
+
+const Runtime::SceneAssets& Runtime::sceneAssets(const std::string& scene) const {
+    static const SceneAssets kNone;
+    auto it = sceneAssets_.find(scene);
+    return it == sceneAssets_.end() ? kNone : it->second;
 }
 
 void Runtime::start() {

@@ -3,6 +3,7 @@
 // loader and world, wired together. The backend supplies the platform and drives the frames.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,15 @@ public:
     // Builds every scene of the asset folder once and throws the first SceneError, so that a broken
     // scene is refused before anything starts.
     void checkScenes();
-    // The pictures the first scene names, noted by checkScenes (none before it ran, or when asset
-    // names are not checked): the window reads them while it opens.
-    const std::vector<std::string>& firstScenePictures() const { return firstScenePictures_; }
+    // The pictures and clips a scene names, in the order its files name them, noted by checkScenes
+    // (none before it ran, or when asset names are not checked): the window decodes them ahead.
+    struct SceneAssets {
+        std::vector<std::string> pictures;
+        std::vector<std::string> clips;
+    };
+    const SceneAssets& sceneAssets(const std::string& scene) const;
+    // The first scene's pictures: the window reads them while it opens.
+    const std::vector<std::string>& firstScenePictures() const { return sceneAssets(firstScene_).pictures; }
     void start();
     // One frame of the game; every backend (window, web page, harness) calls it once per frame
     // after filling its input, then presents what it shows. The phases, in order:
@@ -86,8 +93,8 @@ private:
     std::unique_ptr<OverlayPainter> overlay_;
     bool started_ = false;
     bool canvasOverlayChanged_ = false;
-    bool notingPictures_ = false;
-    std::vector<std::string> firstScenePictures_;
+    SceneAssets* noting_ = nullptr;  // the scene checkScenes is building
+    std::map<std::string, SceneAssets> sceneAssets_;
 };
 
 }  // namespace engine

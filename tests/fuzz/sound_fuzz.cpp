@@ -1,5 +1,5 @@
-// Fuzzed sound files through the game's decoder and its conversion to the mixer's stereo, and the
-// length the silent run reads from the headers. Each input goes in twice: as it is (the page check
+// Fuzzed sound files through the game's decoder and its conversion to the mixer's stereo, whole
+// and as a stream read a buffer at a time, and the length the silent run reads from the headers. Each input goes in twice: as it is (the page check
 // refuses nearly all of it) and with its pages' checksums mended as an encoder would write them,
 // which takes changed headers and sound data on to the Vorbis decoder. Whatever the bytes, a clip
 // of whole stereo frames within the length bound comes back, or a reason; never a crash or a leak.
@@ -34,6 +34,28 @@ void decode(std::string_view bytes) {
     engine::oggVorbisLengthMs(bytes);
 }
 
+// The same bytes streamed to their end in the device's buffers: within the same bound, and a
+// stream that stops early says why.
+void stream(std::string_view bytes) {
+    std::string why;
+    std::unique_ptr<engine::Stream> s = engine::openSoundStream(std::string(bytes), "fuzz.ogg", kRate, false, why);
+    if (!s) {
+        require(!why.empty(), "a refused stream has a reason");
+        return;
+    }
+    constexpr std::size_t kBuffer = 2048;
+    std::int16_t buffer[kBuffer * 2];
+    const std::size_t bound = static_cast<std::size_t>(engine::SoundBounds::kMaxSeconds + 1) * kRate;
+    std::size_t frames = 0;
+    while (true) {
+        std::size_t got = s->read(buffer, kBuffer);
+        frames += got;
+        require(frames <= bound, "a stream is within the length bound");
+        if (got < kBuffer) break;
+    }
+    require(s->read(buffer, kBuffer) == 0, "an ended stream stays ended");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decode(bytes);
     const std::string mended = test_ogg::Pages(bytes).joined();
     if (mended != bytes) decode(mended);
+    stream(mended);
     return 0;
 }

@@ -21,6 +21,27 @@ struct Tracked {
 
 using Cache = engine::LruCache<std::string, Tracked>;
 
+TEST(LruCache, WhatWasMadeAheadGoesBeforeWhatWasDrawnUntilItIsDrawnItself) {
+    int alive = 0;
+    Cache cache(300, 1000);
+    cache.insert("shown", Tracked(alive), 100, 1);
+    cache.insert("before", Tracked(alive), 100, 2);
+    cache.insertLast("ahead1", Tracked(alive), 100, 3);
+    cache.insertLast("ahead2", Tracked(alive), 100, 3);
+    cache.trim(4);
+    // Over the budget: the last made ahead goes, not the views drawn earlier.
+    EXPECT_TRUE(cache.contains("shown"));
+    EXPECT_TRUE(cache.contains("before"));
+    EXPECT_TRUE(cache.contains("ahead1"));
+    EXPECT_FALSE(cache.contains("ahead2"));
+    ASSERT_NE(cache.use("ahead1", 5), nullptr);  // drawn: it now counts as the newest
+    cache.insert("next", Tracked(alive), 100, 6);
+    cache.trim(6);
+    EXPECT_FALSE(cache.contains("shown"));
+    EXPECT_TRUE(cache.contains("ahead1"));
+    EXPECT_EQ(alive, 3);
+}
+
 TEST(LruCache, OverBudgetTheLeastRecentlyDrawnGoFirst) {
     int alive = 0;
     Cache cache(300, 1000);

@@ -1,10 +1,14 @@
 // The mixer's arithmetic: clips copied at their volume, voices added and held within 16 bits, a
 // looping clip wrapping inside one buffer, a clip that ends freeing its voice, and which voice an
-// effect takes when all are busy.
+// effect takes when all are busy; a stream played beside clips, ended by its fault on its voice
+// alone, and handed back to be let go of outside the device's lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/mixer.h"
@@ -101,6 +105,72 @@ TEST(Mixer, VoicesOutOfRangeAndEmptyClipsAreIgnored) {
     EXPECT_FALSE(m.playing(0));
     EXPECT_FALSE(m.playing(3));
     EXPECT_EQ(lefts(mixFrames(m, 1)).front(), 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A stream of the given frames (left = right), then `fault` (or its end) after them.
+class FakeStream final : public Stream {
+public:
+    FakeStream(std::vector<std::int16_t> frames, std::string fault) : frames_(std::move(frames)), fault_(std::move(fault)) {}
+    std::size_t read(std::int16_t* out, std::size_t frames) override {
+        std::size_t n = std::min(frames, frames_.size() - at_);
+        for (std::size_t i = 0; i < n; ++i) out[2 * i] = out[2 * i + 1] = frames_[at_ + i];
+        at_ += n;
+        ++reads;
+        return n;
+    }
+    const std::string& fault() const override { return at_ == frames_.size() ? fault_ : none_; }
+    int reads = 0;
+
+private:
+    std::vector<std::int16_t> frames_;
+    std::string fault_, none_;
+    std::size_t at_ = 0;
+};
+
+TEST(MixerStream, PlaysAtItsVolumeWithTheOtherVoicesAndIsHandedBackWhenItEnds) {
+    struct Case {
+        const char* what;
+        std::string fault;
+    };
+    for (const Case& c : {Case{"a whole play", ""}, Case{"a fault in the middle", "music.ogg: its sound data is damaged"}}) {
+        Mixer m(2);
+        m.play(0, clipOf({10, 10, 10, 10, 10, 10}), false, 1.0f);
+        auto music = std::make_unique<FakeStream>(std::vector<std::int16_t>{400, 800, 1200}, c.fault);
+        EXPECT_EQ(m.stream(1, std::move(music), 0.5f), nullptr);
+        EXPECT_TRUE(m.playing(1));
+        EXPECT_EQ(lefts(mixFrames(m, 2)), (std::vector<std::int16_t>{210, 410})) << c.what;
+        EXPECT_TRUE(m.takeEnded().empty()) << c.what;
+        // The stream ends inside this buffer: the rest of it is silence on that voice only.
+        EXPECT_EQ(lefts(mixFrames(m, 3)), (std::vector<std::int16_t>{610, 10, 10})) << c.what;
+        EXPECT_FALSE(m.playing(1)) << c.what;
+        EXPECT_TRUE(m.playing(0)) << c.what;
+        std::vector<std::unique_ptr<Stream>> ended = m.takeEnded();
+        ASSERT_EQ(ended.size(), 1u) << c.what;
+        EXPECT_EQ(ended[0]->fault(), c.fault) << c.what;
+        EXPECT_TRUE(m.takeEnded().empty()) << c.what;
+    }
+}
+
+TEST(MixerStream, AStoppedOrReplacedStreamIsHandedBackToTheCaller) {
+    Mixer m(1);
+    auto first = std::make_unique<FakeStream>(std::vector<std::int16_t>(100, 5), "");
+    const Stream* firstAt = first.get();
+    m.stream(0, std::move(first), 1.0f);
+    std::unique_ptr<Stream> back = m.stream(0, std::make_unique<FakeStream>(std::vector<std::int16_t>(100, 7), ""), 1.0f);
+    EXPECT_EQ(back.get(), firstAt);
+    EXPECT_EQ(lefts(mixFrames(m, 1)).front(), 7);
+    EXPECT_NE(m.play(0, clipOf({1}), false, 1.0f), nullptr) << "a clip in its place hands the stream back too";
+    EXPECT_EQ(lefts(mixFrames(m, 1)).front(), 1);
+    m.stream(0, std::make_unique<FakeStream>(std::vector<std::int16_t>(100, 7), ""), 1.0f);
+    EXPECT_NE(m.stop(0), nullptr);
+    EXPECT_FALSE(m.playing(0));
+    EXPECT_TRUE(m.takeEnded().empty()) << "a stream stopped by the caller is not handed back twice";
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+// The game's window through a short walk in the room, as a player taps: how long the turns take
+// on entering the room, from a tap to the first frame on screen that answers it (a view whose
+// picture was not drawn before, an item picked up, a page closed), main-thread CPU per turn across
+// the walk, and memory in the room. Run under a display (Xvfb) with SDL_AUDIODRIVER=dummy or none:
+//   window_walk
+// Prints one line per figure.
+#include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_types.h"
+#include "bench/window_timing.h"
+#include "platform/core/world.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_app.h"
+
+namespace {
+
+using window_timing::cpuSeconds;
+using window_timing::secondsSinceEpoch;
+
+// VmRSS and VmHWM of this process, in MB.
+void memory(const char* when) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    double rss = 0, peak = 0;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) rss = std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::atof(line.c_str() + 6) / 1024;
+    }
+    std::printf("memory %s rss_mb=%.1f peak_mb=%.1f\n", when, rss, peak);
+}
+
+struct Turns {
+    std::vector<double> cpuMs, wallMs;
+    // One turn of the game, timed when it ran a frame (not when it waited for input instead).
+    bool step(engine::WindowedGame& game) {
+        double c0 = cpuSeconds(RUSAGE_THREAD), w0 = secondsSinceEpoch();
+        std::uint64_t frames = game.frames();
+        bool going = game.step();
+        if (game.frames() != frames) {
+            cpuMs.push_back((cpuSeconds(RUSAGE_THREAD) - c0) * 1000);
+            wallMs.push_back((secondsSinceEpoch() - w0) * 1000);
+        }
+        return going;
+    }
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+SDL_Window* gameWindow() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
+// Presses and lifts the mouse over the middle of the named object, as the window sees a click.
+bool click(engine::World& world, const std::string& name) {
+    engine::SceneObject* o = world.findByName(name);
+    SDL_Window* window = gameWindow();
+    if (!o || !window) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    engine::Letterbox box = engine::Letterbox::fit(engine::Vec2{static_cast<float>(w), static_cast<float>(h)});
+    engine::Rect r = o->canvasRect();
+    engine::Vec2 p = box.toPixels(engine::Vec2{r.cx, r.cy});
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(p.x);
+        e.button.y = static_cast<int>(p.y);
+        SDL_PushEvent(&e);
+    }
+    return true;
+}
+
+// Turns for `seconds`; a window left alone waits for input without end, so a timer wakes it then.
+void runFor(engine::WindowedGame& game, Turns& turns, double seconds) {
+    auto wake = [](Uint32, void*) -> Uint32 {
+        SDL_Event e{};
+        e.type = SDL_USEREVENT;
+        SDL_PushEvent(&e);
+        return 0;
+    };
+    SDL_TimerID timer = SDL_AddTimer(static_cast<Uint32>(seconds * 1000) + 1, wake, nullptr);
+    double end = secondsSinceEpoch() + seconds;
+    while (secondsSinceEpoch() < end && turns.step(game)) {
+    }
+    SDL_RemoveTimer(timer);
+}
+
+int run() {
+    const std::filesystem::path assets = ESCAPE_ASSET_DIR;
+    std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("escape-window-walk-" + std::to_string(getpid()));
+    std::filesystem::remove_all(prefs);
+    {
+        engine::HeadlessPlatform platform;
+        engine::Runtime runtime(platform, engine::RuntimeOptions{assets, prefs}, game::registerGameTypes);
+        for (const char* key : {"gd000", "flag147", "flag148"}) runtime.prefs().setInt(key, 1);
+        runtime.prefs().commit();
+    }
+    std::ostringstream err;
+    int status = 0;
+    auto game = engine::WindowedGame::open(engine::RuntimeOptions{assets, prefs}, game::registerGameTypes, err, status);
+    if (!game) {
+        std::cerr << err.str();
+        return status ? status : 1;
+    }
+    engine::Runtime& runtime = game->runtime();
+    engine::World& world = runtime.world();
+    Turns idle;
+    while (world.sceneName() != "title" && idle.step(*game)) {
+    }
+    runFor(*game, idle, 1.5);
+    const engine::TypeInfo* title = runtime.registry().find("MovesTitle");
+    engine::Component* controller = title ? world.findByType(*title) : nullptr;
+    if (!controller) return 1;
+    controller->callLater("LoadScene", 0);
+    Turns entering;
+    while (world.sceneName() != "room1" && entering.step(*game)) {
+    }
+    runFor(*game, entering, 3);
+    std::printf("enter_room turns=%zu longest_turn_ms=%.1f longest_turn_cpu_ms=%.1f\n", entering.wallMs.size(),
+                percentile(entering.wallMs, 1), percentile(entering.cpuMs, 1));
+    Turns walk;
+    runFor(*game, walk, 2);
+    memory("room");
+    for (const char* name : {"V001_TopShelf", "V063_Seeds", "Page03_Close", "V064_Back", "V001_Left", "V007_Left",
+                             "V006_Right", "V007_Right"}) {
+        if (!click(world, name)) {
+            std::printf("tap %s missing\n", name);
+            continue;
+        }
+        // Unpaced until the answer shows, so that no wait for the next frame counts in it.
+        game->setPacing(false);
+        double t0 = secondsSinceEpoch();
+        std::uint64_t shown = game->presentedFrames();
+        double cpu = 0;
+        while (game->presentedFrames() == shown) {
+            double c0 = cpuSeconds(RUSAGE_THREAD);
+            if (!walk.step(*game)) return 1;
+            cpu += (cpuSeconds(RUSAGE_THREAD) - c0) * 1000;
+        }
+        std::printf("tap %s tap_to_screen_ms=%.1f cpu_ms=%.1f\n", name, (secondsSinceEpoch() - t0) * 1000, cpu);
+        game->setPacing(true);
+        runFor(*game, walk, 1);
+    }
+    std::printf("walk turns=%zu p50_cpu_ms=%.2f p99_cpu_ms=%.2f max_cpu_ms=%.2f\n", walk.cpuMs.size(),
+                percentile(walk.cpuMs, 0.5), percentile(walk.cpuMs, 0.99), percentile(walk.cpuMs, 1));
+    memory("end");
+    game.reset();
+    std::filesystem::remove_all(prefs);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return run();
+}

@@ -1,0 +1,180 @@
+#include "platform/sdl/decode_queue.h"
+
+#include <algorithm>
+
+namespace engine {
+
+DecodeQueue::DecodeQueue(Decode decode, std::size_t storeBytes, Mode mode)
+    : decode_(std::move(decode)), storeBytes_(storeBytes) {
+    if (mode == Mode::Worker) worker_ = std::thread([this] { work(); });
+}
+
+DecodeQueue::~DecodeQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void DecodeQueue::want(std::vector<DecodeJob> jobs) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.clear();
+        ranks_.clear();
+        for (DecodeJob& j : jobs)
+            if (ranks_.emplace(j, jobs_.size()).second) jobs_.push_back(std::move(j));
+        for (auto it = ready_.begin(); it != ready_.end();) {
+            if (ranks_.count(it->first)) {
+                ++it;
+            } else {
+                readyBytes_ -= it->second.bytes;
+                it = ready_.erase(it);
+            }
+        }
+    }
+    changed_.notify_all();
+}
+
+std::size_t DecodeQueue::rank(const DecodeJob& job) const {
+    auto it = ranks_.find(job);
+    return it == ranks_.end() ? jobs_.size() : it->second;
+}
+
+std::optional<Decoded> DecodeQueue::take(const DecodeJob& job) {
+    std::optional<Decoded> out;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = ready_.find(job);
+        if (it == ready_.end()) return std::nullopt;
+        readyBytes_ -= it->second.bytes;
+        out = std::move(it->second);
+        ready_.erase(it);
+        ranks_.erase(job);
+        std::erase(jobs_, job);
+    }
+    changed_.notify_all();
+    return out;
+}
+
+Decoded DecodeQueue::takeOrDecode(const DecodeJob& job) {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return busy_ != job; });
+        if (ranks_.erase(job)) std::erase(jobs_, job);
+        if (auto it = ready_.find(job); it != ready_.end()) {
+            Decoded out = std::move(it->second);
+            readyBytes_ -= out.bytes;
+            ready_.erase(it);
+            lock.unlock();
+            changed_.notify_all();
+            return out;
+        }
+    }
+    return decode_(job);
+}
+
+std::vector<std::pair<std::string, Decoded>> DecodeQueue::takeReady(DecodeJob::Kind kind, std::size_t maxBytes,
+                                                                    const std::function<bool(const Decoded&)>& accept) {
+    std::vector<std::pair<std::string, Decoded>> out;
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<DecodeJob> order;
+        for (const auto& [job, result] : ready_)
+            if (job.kind == kind) order.push_back(job);
+        std::sort(order.begin(), order.end(), [&](const DecodeJob& a, const DecodeJob& b) { return rank(a) < rank(b); });
+        std::size_t taken = 0;
+        for (const DecodeJob& job : order) {
+            auto it = ready_.find(job);
+            if (!out.empty() && taken + it->second.bytes > maxBytes) break;
+            if (!accept(it->second)) continue;
+            taken += it->second.bytes;
+            readyBytes_ -= it->second.bytes;
+            out.emplace_back(job.name, std::move(it->second));
+            ready_.erase(it);
+            ranks_.erase(job);
+            std::erase(jobs_, job);
+        }
+    }
+    if (!out.empty()) changed_.notify_all();
+    return out;
+}
+
+bool DecodeQueue::nextJob(DecodeJob& job, std::optional<DecodeJob>& evict) const {
+    evict.reset();
+    for (const DecodeJob& j : jobs_) {
+        if (ready_.count(j)) continue;
+        if (readyBytes_ < storeBytes_) {
+            job = j;
+            return true;
+        }
+        // A full store: the worst result waiting makes way for a better job.
+        auto worst = std::max_element(ready_.begin(), ready_.end(),
+                                      [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+        if (worst == ready_.end() || rank(worst->first) <= rank(j)) return false;
+        job = j;
+        evict = worst->first;
+        return true;
+    }
+    return false;
+}
+
+void DecodeQueue::store(const DecodeJob& job, Decoded result) {
+    // Kept only while still wanted: the list may have changed during the decoding.
+    if (!ranks_.count(job) || ready_.count(job)) return;
+    readyBytes_ += result.bytes;
+    ready_.emplace(job, std::move(result));
+}
+
+bool DecodeQueue::runOne() {
+    DecodeJob job;
+    {
+        std::lock_guard lock(mutex_);
+        std::optional<DecodeJob> evict;
+        if (!nextJob(job, evict)) return false;
+        if (evict) {
+            readyBytes_ -= ready_[*evict].bytes;
+            ready_.erase(*evict);
+        }
+    }
+    Decoded result = decode_(job);
+    std::lock_guard lock(mutex_);
+    store(job, std::move(result));
+    return true;
+}
+
+void DecodeQueue::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        DecodeJob job;
+        std::optional<DecodeJob> evict;
+        changed_.wait(lock, [&] { return stopping_ || nextJob(job, evict); });
+        if (stopping_) return;
+        if (evict) {
+            readyBytes_ -= ready_[*evict].bytes;
+            ready_.erase(*evict);
+        }
+        busy_ = job;
+        lock.unlock();
+        Decoded result = decode_(job);
+        lock.lock();
+        store(job, std::move(result));
+        busy_.reset();
+        changed_.notify_all();
+    }
+}
+
+std::size_t DecodeQueue::storedBytes() const {
+    std::lock_guard lock(mutex_);
+    return readyBytes_;
+}
+
+bool DecodeQueue::settled() const {
+    std::lock_guard lock(mutex_);
+    DecodeJob job;
+    std::optional<DecodeJob> evict;
+    return !busy_ && !nextJob(job, evict);
+}
+
+}  // namespace engine

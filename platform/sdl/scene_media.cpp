@@ -1,0 +1,163 @@
+#include "platform/sdl/scene_media.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "platform/core/builtin.h"
+#include "platform/core/world.h"
+#include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/ogg_length.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sound_file.h"
+#include "platform/services/runtime.h"
+
+namespace engine {
+namespace {
+
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+constexpr DecodeQueue::Mode kMode = DecodeQueue::Mode::Worker;
+#else
+constexpr DecodeQueue::Mode kMode = DecodeQueue::Mode::Slices;
+#endif
+
+// How far a rectangle lies outside the canvas, in canvas units along both axes; 0 on it.
+float distanceFromCanvas(const Rect& r) {
+    float dx = std::max(0.0f, std::abs(r.cx - kCanvasRect.cx) - (r.w + kCanvasRect.w) / 2);
+    float dy = std::max(0.0f, std::abs(r.cy - kCanvasRect.cy) - (r.h + kCanvasRect.h) / 2);
+    return dx + dy;
+}
+
+bool shown(const SceneObject& o, const Picture& p) {
+    return o.activeInHierarchy() && p.drawn() && distanceFromCanvas(o.canvasRect()) == 0;
+}
+
+DecodeQueue::Decode decoder(const std::filesystem::path& assets, int maxPictureSide, long effectSeconds) {
+    auto pictures = assets / "pictures", sounds = assets / "sounds";
+    return [pictures, sounds, maxPictureSide, effectSeconds](const DecodeJob& job) {
+        Decoded d;
+        if (job.kind == DecodeJob::Kind::Picture) {
+            d.picture = decodePicture(pictures, job.name, maxPictureSide);
+            if (const SDL_Surface* s = d.picture.surface.get())
+                d.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
+            return d;
+        }
+        std::filesystem::path file = sounds / (job.name + kClipExtension);
+        // Music is streamed as it plays: decoding it whole here would only cost memory.
+        if (oggVorbisFileLengthMs(file) > static_cast<std::uint64_t>(effectSeconds) * 1000) return d;
+        d.clip = readSoundFile(file, SdlAudio::kRate, d.why);
+        if (d.clip) d.bytes = d.clip->samples.size() * sizeof(std::int16_t);
+        return d;
+    };
+}
+
+}  // namespace
+
+SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& runtime,
+                       const std::filesystem::path& assets, Budget budget, DecodeQueue::Mode mode)
+    : painter_(painter),
+      audio_(audio),
+      runtime_(runtime),
+      budget_(budget),
+      mode_(mode),
+      queue_(decoder(assets, painter.maxPictureSide(), budget.effectSeconds), budget.storeBytes, mode) {
+    painter_.setPictureSource([this](const std::string& name) {
+        return std::move(queue_.takeOrDecode(DecodeJob{DecodeJob::Kind::Picture, name}).picture);
+    });
+}
+
+SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& runtime,
+                       const std::filesystem::path& assets)
+    : SceneMedia(painter, audio, runtime, assets, Budget{}, kMode) {}
+
+SceneMedia::~SceneMedia() { painter_.setPictureSource(nullptr); }
+
+std::vector<std::string> SceneMedia::onScreen(const World& world) const {
+    std::vector<std::string> names;
+    world.forEachObject([&](SceneObject& o) {
+        if (const Picture* p = o.get<Picture>(); p && p->picture() && shown(o, *p)) names.push_back(p->picture().name);
+    });
+    return names;
+}
+
+std::vector<std::string> SceneMedia::liveScenes(const World& world) {
+    // Objects kept across scenes (the sound service) still need what their own scene named.
+    std::vector<std::string> scenes{world.sceneName()};
+    for (const auto& root : world.roots())
+        if (std::find(scenes.begin(), scenes.end(), root->sceneName()) == scenes.end()) scenes.push_back(root->sceneName());
+    return scenes;
+}
+
+std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
+    Runtime::SceneAssets named;
+    for (const std::string& scene : liveScenes(world)) {
+        const Runtime::SceneAssets& a = runtime_.sceneAssets(scene);
+        named.pictures.insert(named.pictures.end(), a.pictures.begin(), a.pictures.end());
+        named.clips.insert(named.clips.end(), a.clips.begin(), a.clips.end());
+    }
+    std::vector<DecodeJob> jobs;
+    std::set<std::string> listed;
+    auto picture = [&](const std::string& name) {
+        if (listed.insert(name).second && !painter_.holdsPicture(name)) jobs.push_back({DecodeJob::Kind::Picture, name});
+    };
+    for (const std::string& name : onScreen(world)) picture(name);
+    // Without a sound device nothing is played: no effect is decoded.
+    std::set<std::string> clips;
+    for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
+        if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
+            jobs.push_back({DecodeJob::Kind::Sound, clip});
+    // The rest by their distance from the screen, then in the scene's order.
+    std::vector<std::tuple<float, std::size_t, std::string>> near;
+    world.forEachObject([&](SceneObject& o) {
+        if (const Picture* p = o.get<Picture>(); p && p->picture())
+            near.emplace_back(distanceFromCanvas(o.canvasRect()), near.size(), p->picture().name);
+    });
+    std::sort(near.begin(), near.end());
+    for (const auto& [distance, order, name] : near) picture(name);
+    for (const std::string& name : named.pictures) picture(name);
+    return jobs;
+}
+
+void SceneMedia::frame(const World& world) {
+    audio_.collectEnded();
+    const bool newScene = world.sceneName() != scene_;
+    // A quiet frame changed nothing on screen: the walk over the scene is spared.
+    std::vector<std::string> now = newScene || !world.frameWasQuiet() ? onScreen(world) : shown_;
+    if (newScene) {
+        scene_ = world.sceneName();
+        std::set<std::string> clips;
+        for (const std::string& scene : liveScenes(world))
+            for (const std::string& clip : runtime_.sceneAssets(scene).clips) clips.insert(clip);
+        audio_.keepClips(clips);
+    }
+    // A frame whose screen changed draws what it needs itself; textures are made ahead in the
+    // quieter frames after it.
+    const bool changed = newScene || now != shown_;
+    if (changed) {
+        shown_ = std::move(now);
+        queue_.want(rank(world));
+    }
+    for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Sound, SIZE_MAX, [](const Decoded&) { return true; })) {
+        if (d.clip) audio_.addClip(name, std::move(d.clip));
+        else if (d.why.empty()) streamed_.insert(name);
+    }
+    // A picture that could not be decoded waits to be asked for: the painter tells why when it
+    // would have drawn it, as it does for one read then.
+    uploaded_ = 0;
+    std::size_t room = changed ? 0 : painter_.pictureRoom();
+    auto fits = [&](const Decoded& d) {
+        if (!d.picture.surface || d.bytes > room) return false;
+        room -= d.bytes;
+        return true;
+    };
+    for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Picture, budget_.uploadBytes, fits)) {
+        uploaded_ += d.bytes;
+        painter_.adopt(name, std::move(d.picture));
+    }
+    if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// What a scene's pictures and sounds cost, taken off the frame. When a scene loads, every picture
+// and clip it names is queued for the decode worker: first the pictures on screen in drawing order,
+// then the effects, then the other pictures nearest the screen first (a neighbouring view lies
+// beside the one shown, a page or window over it), and the list is ranked again whenever what is
+// on screen changes. Each frame then only hands over finished work: decoded effects to the sound
+// device, and decoded pictures to the painter as textures, at most a budget of bytes a frame and
+// only while its texture budget has room. A picture the painter needs before the worker got to it
+// is decoded at once, so it is drawn in that frame all the same. The effects of a scene go when
+// another replaces it, except those the new one names too or an object kept from an earlier scene
+// (the sound service) still names.
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/decode_queue.h"
+
+namespace engine {
+
+class CanvasPainter;
+class Runtime;
+class SdlAudio;
+class World;
+
+class SceneMedia {
+public:
+    struct Budget {
+        // Decoded results waiting for the frame: about one of the room's views, and what the
+        // painter's texture budget has room for goes on to it.
+        std::size_t storeBytes = std::size_t{6} << 20;
+        // Bytes of pixels a frame makes into textures ahead of need (one picture at least).
+        std::size_t uploadBytes = std::size_t{2} << 20;
+        // Clips longer than this are music: streamed as they play, never decoded whole.
+        long effectSeconds = 10;
+    };
+
+    SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& runtime, const std::filesystem::path& assets,
+               Budget budget, DecodeQueue::Mode mode);
+    SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& runtime, const std::filesystem::path& assets);
+    ~SceneMedia();
+    SceneMedia(const SceneMedia&) = delete;
+    SceneMedia& operator=(const SceneMedia&) = delete;
+
+    // After each frame of the game, before it is drawn.
+    void frame(const World& world);
+
+    // The order of work for the scene as the world shows it now (without what is already done).
+    std::vector<DecodeJob> rank(const World& world) const;
+    std::size_t uploadedLastFrame() const { return uploaded_; }
+
+private:
+    std::vector<std::string> onScreen(const World& world) const;
+    // The scenes whose objects are alive: the current one and those objects were kept from.
+    static std::vector<std::string> liveScenes(const World& world);
+
+    CanvasPainter& painter_;
+    SdlAudio& audio_;
+    const Runtime& runtime_;
+    Budget budget_;
+    DecodeQueue::Mode mode_;
+    DecodeQueue queue_;
+    std::string scene_;
+    std::vector<std::string> shown_;
+    std::set<std::string> streamed_;  // clips found to be music
+    std::size_t uploaded_ = 0;
+};
+
+}  // namespace engine
