@@ -69,6 +69,10 @@ void SdlPlatform::setFullScreen(bool on) {
 
 bool SdlPlatform::fullScreen() { return fullScreen_; }
 
+#ifdef __EMSCRIPTEN__
+bool SdlPlatform::sceneArrived(const std::string& scene) { return browserSceneArrived(scene); }
+#endif
+
 void SdlPlatform::openUrl(const std::string& address) {
     if (!browsableUrl(address)) {
         logError("not opened, not a web address: " + address);

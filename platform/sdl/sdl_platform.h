@@ -46,6 +46,10 @@ public:
     AdService* ads() override;
     CanvasOverlay* canvasOverlay() override;
     Vec2 screenPixels() override;
+#ifdef __EMSCRIPTEN__
+    // The page fetches the later scenes' files after the game has started.
+    bool sceneArrived(const std::string& scene) override;
+#endif
 
 private:
     SdlAudio audio_;
