@@ -1,25 +1,26 @@
 // Loads the game into the page in the order a player needs it. The program and the first scene's
 // package (escapeAssetPackages[0]: the splash, the font, the settings) arrive before the game
-// starts, with a progress bar drawn meanwhile; the other scenes' packages follow one after another
+// starts, with a progress bar drawn meanwhile; the other scenes' packages follow one at a time
 // while the first screens play. A scene change the game asks for before its package has been
-// unpacked waits (Module.escapeSceneArrived answers no) and the bar shows what is still coming.
+// unpacked waits (Module.escapeSceneArrived answers no), that package is fetched next, and the bar
+// shows how much of it has come. Once every package is in, the window gets the event
+// 'escape-assets-arrived'.
 (function () {
   var packages = escapeAssetPackages;
   var first = packages[0];
-  var later = packages.slice(1);
+  var queue = packages.slice(1);
   var box = document.getElementById('loading');
   var bar = document.getElementById('loading-bar');
   var line = document.getElementById('loading-line');
-  var arrived = {};
   var startBytes = escapeWasmFile.size + first.size, startRead = 0;
-  var laterRead = 0, laterArrived = 0;
-  var waitingFor = null, failure = null;
+  var current = null;  // the package being fetched: { pack, read, stop }
+  var waitingFor = null, waitingSince = 0, failure = null, attempts = 0;
   var kRetryMs = [1000, 2000, 4000, 8000, 15000, 30000];
 
   // Fetches a file and counts its bytes as they are read: the sizes are those of the files, so the
   // count is right whatever encoding the server sends them in.
-  function fetchCounting(url, type, count) {
-    return fetch(url).then(function (response) {
+  function fetchCounting(url, type, count, signal) {
+    return fetch(url, { signal: signal }).then(function (response) {
       if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
       if (!response.body || typeof ReadableStream === 'undefined') return response;
       var reader = response.body.getReader();
@@ -36,8 +37,8 @@
     });
   }
 
-  function fetchPackage(pack, count) {
-    return fetchCounting(pack.data, 'application/octet-stream', count)
+  function fetchPackage(pack, count, signal) {
+    return fetchCounting(pack.data, 'application/octet-stream', count, signal)
       .then(function (response) { return response.arrayBuffer(); })
       .then(function (buffer) {
         if (buffer.byteLength !== pack.size)
@@ -46,34 +47,66 @@
       });
   }
 
-  // Every file of a package at once, so that the game never sees a scene with half its files.
+  // Every file of a package at once, so that the game never sees a scene with half its files; a
+  // scene's own file waits until every package the scene needs is in (the game checks each scene
+  // it finds when it starts).
+  var unpacked = {}, heldScenes = [];
   function unpack(pack, buffer) {
     var bytes = new Uint8Array(buffer);
     pack.files.forEach(function (entry) {
-      var path = '/assets/' + entry[0];
-      var cut = path.lastIndexOf('/');
-      Module.FS_createPath('/', path.slice(1, cut), true, true);
-      Module.FS_createDataFile(path.slice(0, cut), path.slice(cut + 1), bytes.subarray(entry[1], entry[2]),
-                               true, true, true);
+      var file = { path: '/assets/' + entry[0], bytes: bytes.subarray(entry[1], entry[2]), pack: pack };
+      if (entry[0].indexOf('scenes/') === 0) heldScenes.push(file);
+      else write(file);
     });
-    arrived[pack.scene] = true;
+    unpacked[pack.name] = true;
+    heldScenes = heldScenes.filter(function (file) {
+      var ready = file.pack.needs.every(function (name) { return unpacked[name]; });
+      if (ready) write(file);
+      return !ready;
+    });
   }
 
-  // The later packages, one at a time in the order the game meets their scenes; a failed one is
-  // fetched again, sooner the first times.
-  function fetchLater(index, attempt) {
-    if (index >= later.length) return;
-    var pack = later[index], read = 0;
-    fetchPackage(pack, function (n) { read += n; laterRead += n; }).then(function (buffer) {
+  function write(file) {
+    var cut = file.path.lastIndexOf('/');
+    Module.FS_createPath('/', file.path.slice(1, cut), true, true);
+    Module.FS_createDataFile(file.path.slice(0, cut), file.path.slice(cut + 1), file.bytes, true, true, true);
+  }
+
+  // The first package still to come that the scene needs (its own, or an earlier scene's that
+  // holds files it shares); none once it has arrived, or for a scene the packages do not know.
+  function missing(scene) {
+    return queue.find(function (p) { return needs(scene, p); }) || null;
+  }
+
+  function needs(scene, pack) {
+    var own = packages.find(function (p) { return p.scene === scene; });
+    return !!own && own.needs.indexOf(pack.name) >= 0;
+  }
+
+  // The later packages, one at a time: the one the game waits for, else the next in the order the
+  // game meets their scenes. A failed one is fetched again, sooner the first times; one the game
+  // does not wait for gives way to one it does, and is fetched again afterwards.
+  function fetchNext() {
+    var pack = (waitingFor && missing(waitingFor)) || queue[0];
+    if (!pack) {
+      window.dispatchEvent(new Event('escape-assets-arrived'));
+      return;
+    }
+    var stop = typeof AbortController === 'undefined' ? null : new AbortController();
+    current = { pack: pack, read: 0, stop: stop };
+    fetchPackage(pack, function (n) { current.read += n; }, stop && stop.signal).then(function (buffer) {
       unpack(pack, buffer);
-      laterArrived = index + 1;
+      queue.splice(queue.indexOf(pack), 1);
+      current = null;
       failure = null;
-      fetchLater(index + 1, 0);
+      attempts = 0;
+      fetchNext();
     }, function (error) {
-      laterRead -= read;
+      current = null;
+      if (stop && stop.signal.aborted) { fetchNext(); return; }
       failure = error;
       console.warn('escape-room: ' + error.message + '; trying again');
-      setTimeout(function () { fetchLater(index, attempt + 1); }, kRetryMs[Math.min(attempt, kRetryMs.length - 1)]);
+      setTimeout(fetchNext, kRetryMs[Math.min(attempts++, kRetryMs.length - 1)]);
     });
   }
 
@@ -101,15 +134,23 @@
       Module.removeRunDependency('escape-first-package');
     }, stopped);
   });
-  Promise.all([firstPackage, program]).then(function () { fetchLater(0, 0); }, function () {});
+  Promise.all([firstPackage, program]).then(fetchNext, function () {});
 
+  // How long the game waited for each scene's package, in milliseconds.
+  Module.escapeWaits = {};
   Module.escapeSceneArrived = function (scene) {
-    var pack = later.find(function (p) { return p.scene === scene; });
-    if (!pack || arrived[scene]) {
-      if (waitingFor === scene) waitingFor = null;
+    if (!missing(scene)) {
+      if (waitingFor === scene) {
+        Module.escapeWaits[scene] = (Module.escapeWaits[scene] || 0) + performance.now() - waitingSince;
+        waitingFor = null;
+      }
       return 1;
     }
-    waitingFor = scene;
+    if (waitingFor !== scene) {
+      waitingFor = scene;
+      waitingSince = performance.now();
+    }
+    if (current && !needs(scene, current.pack) && current.stop) current.stop.abort();
     return 0;
   };
 
@@ -131,13 +172,11 @@
       if (!started) {
         if (failure) show(startRead / startBytes, 'The game could not be loaded. Check the connection, then reload the page.');
         else show(startRead / startBytes, 'Loading… ' + Math.floor(100 * Math.min(1, startRead / startBytes)) + ' %');
-      } else if (waitingFor && !arrived[waitingFor]) {
-        var upTo = later.findIndex(function (p) { return p.scene === waitingFor; });
+      } else if (waitingFor && missing(waitingFor)) {
         var total = 0;
-        for (var i = 0; i <= upTo; i++) total += later[i].size;
-        var fraction = Math.min(1, laterRead / total);
-        show(fraction, (failure && laterArrived <= upTo ? 'Waiting for the network… ' : 'Loading… ') +
-                       Math.floor(100 * fraction) + ' %');
+        queue.forEach(function (p) { if (needs(waitingFor, p)) total += p.size; });
+        var fraction = current && needs(waitingFor, current.pack) ? current.read / total : 0;
+        show(fraction, (failure ? 'Waiting for the network… ' : 'Loading… ') + Math.floor(100 * fraction) + ' %');
       } else {
         box.style.display = 'none';
       }

@@ -5,13 +5,15 @@ before the room's pictures and sounds have arrived.
 
 A scene needs its scene file with every fragment it includes, and every cooked picture and sound
 whose name appears among its values. A family (GLOB, such as the flags) is needed whole by a scene
-that names any member: the program shows the others in the same places. The first scene's package
+that names any member: the program shows the others in the same places. A family travels in a
+package of its own after its first scene's, so that the scenes that share that scene's other
+files do not wait for it. The first scene's package
 also holds every file no scene names (the font, the settings, pictures the program draws by
 itself), because the program may need them at any moment; the page loads it before the game
 starts. The other scenes follow in the order --then gives, then by name; each package holds what
-its scene needs that no earlier package holds.
+its scene needs that no earlier package holds, and names the packages its scene needs ("needs").
 
-Writes SITE_DIR/assets-SCENE.HASH.data (HASH from the contents, so that a browser may keep a name
+Writes SITE_DIR/assets-NAME.HASH.data (NAME: the scene's or the family's) (HASH from the contents, so that a browser may keep a name
 for good), SITE_DIR/assets.js (the package table and the page's loader, LOADER_JS) and LIST (the package
 names, one per line, for the service worker's list), and removes the packages of earlier builds.
 """
@@ -92,6 +94,16 @@ def scene_needs(asset_dir, scene, names, families):
     return needed
 
 
+def needs_of(scene, needs, everything, named_somewhere, order):
+    """Every file the scene's start needs: its own, and for the first scene also the unnamed ones."""
+    return needs[scene] | (everything - named_somewhere if scene == order[0] else set())
+
+
+def family_name(glob):
+    """A package name for a family: its glob's letters ("flag_*": "flag")."""
+    return "".join(c for c in glob if c.isalnum()) or "family"
+
+
 def all_files(asset_dir):
     out = set()
     for root, _, files in os.walk(asset_dir):
@@ -124,29 +136,44 @@ def main(argv):
     needs = {s: scene_needs(args.asset_dir, s, names, args.family) for s in order}
     everything = all_files(args.asset_dir)
     named_somewhere = set().union(*needs.values())
+    # (package name, the scene it starts or None for a family, files)
     packages, placed = [], set()
-    for i, scene in enumerate(order):
-        files = needs[scene] | (everything - named_somewhere if i == 0 else set())
-        files = sorted(files - placed)
+    for scene in order:
+        files = needs_of(scene, needs, everything, named_somewhere, order) - placed
+        families = []
+        for glob in args.family:
+            members = {f for f in files if fnmatch.fnmatchcase(os.path.splitext(os.path.basename(f))[0], glob)}
+            if members and scene != order[0]:
+                families.append((family_name(glob), None, sorted(members)))
+                files -= members
         placed.update(files)
-        packages.append((scene, files))
+        packages.append((scene, scene, sorted(files)))
+        for family in families:
+            placed.update(family[2])
+            packages.append(family)
 
+    # A scene may need files that an earlier package holds: it has arrived once all of them have.
+    holder = {f: name for name, _, files in packages for f in files}
+    position = [name for name, _, _ in packages]
     table, written = [], []
-    for scene, files in packages:
+    for package, scene, files in packages:
+        holders = sorted({holder[f] for f in needs_of(scene, needs, everything, named_somewhere, order)},
+                         key=position.index) if scene else [package]
         data, index = bytearray(), []
         for rel in files:
             with open(os.path.join(args.asset_dir, rel), "rb") as f:
                 body = f.read()
             index.append([rel.replace(os.sep, "/"), len(data), len(data) + len(body)])
             data += body
-        name = f"assets-{scene}.{hashlib.sha256(data).hexdigest()[:16]}.data"
+        name = f"assets-{package}.{hashlib.sha256(data).hexdigest()[:16]}.data"
         written.append(name)
         target = os.path.join(args.site_dir, name)
         if not os.path.exists(target):
             with open(target + ".part", "wb") as f:
                 f.write(data)
             os.replace(target + ".part", target)
-        table.append({"scene": scene, "data": name, "size": len(data), "files": index})
+        table.append({"name": package, "scene": scene, "data": name, "size": len(data), "needs": holders,
+                      "files": index})
 
     # Packages of earlier builds, and what was compressed from them, go.
     for entry in os.listdir(args.site_dir):
