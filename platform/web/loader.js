@@ -93,8 +93,9 @@
       return;
     }
     var stop = typeof AbortController === 'undefined' ? null : new AbortController();
-    current = { pack: pack, read: 0, stop: stop };
-    fetchPackage(pack, function (n) { current.read += n; }, stop && stop.signal).then(function (buffer) {
+    var job = { pack: pack, read: 0, stop: stop };
+    current = job;
+    fetchPackage(pack, function (n) { job.read += n; }, stop && stop.signal).then(function (buffer) {
       unpack(pack, buffer);
       queue.splice(queue.indexOf(pack), 1);
       current = null;

@@ -5,17 +5,18 @@ before the room's pictures and sounds have arrived.
 
 A scene needs its scene file with every fragment it includes, and every cooked picture and sound
 whose name appears among its values. A family (GLOB, such as the flags) is needed whole by a scene
-that names any member: the program shows the others in the same places. A family travels in a
-package of its own after its first scene's, so that the scenes that share that scene's other
-files do not wait for it. The first scene's package
+that names any member: the program shows the others in the same places. The first scene's package
 also holds every file no scene names (the font, the settings, pictures the program draws by
 itself), because the program may need them at any moment; the page loads it before the game
 starts. The other scenes follow in the order --then gives, then by name; each package holds what
 its scene needs that no earlier package holds, and names the packages its scene needs ("needs").
+A family travels in a package of its own after its first scene's, so that the scenes that share
+that scene's other files do not wait for it.
 
-Writes SITE_DIR/assets-NAME.HASH.data (NAME: the scene's or the family's) (HASH from the contents, so that a browser may keep a name
-for good), SITE_DIR/assets.js (the package table and the page's loader, LOADER_JS) and LIST (the package
-names, one per line, for the service worker's list), and removes the packages of earlier builds.
+Writes SITE_DIR/assets-NAME.HASH.data (NAME: the scene's or the family's; HASH from the contents,
+so that a browser may keep a name for good), SITE_DIR/assets.js (the package table and the page's
+loader, LOADER_JS) and LIST (the package names, one per line, for the service worker's list), and
+removes the packages of earlier builds.
 """
 import argparse
 import fnmatch
