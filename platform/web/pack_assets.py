@@ -176,10 +176,11 @@ def main(argv):
         table.append({"name": package, "scene": scene, "data": name, "size": len(data), "needs": holders,
                       "files": index})
 
-    # Packages of earlier builds, and what was compressed from them, go.
+    # Packages of earlier builds (assets.data: the single package builds had before), and what was
+    # compressed from them, go.
     for entry in os.listdir(args.site_dir):
         base = entry[:-3] if entry.endswith((".br", ".gz")) else entry
-        if base.startswith("assets-") and base.endswith(".data") and base not in written:
+        if base.startswith("assets") and base.endswith(".data") and base not in written:
             os.remove(os.path.join(args.site_dir, entry))
 
     with open(args.loader_js, encoding="utf-8") as f:

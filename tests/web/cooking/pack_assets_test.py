@@ -107,8 +107,9 @@ class PackAssets(unittest.TestCase):
     def test_a_changed_file_gets_a_new_name_and_the_old_package_goes(self):
         self.assertEqual(self.pack("ask", "menu").returncode, 0)
         old = {p["name"]: p["data"] for p in self.table()}
-        with open(os.path.join(self.site, old["room"] + ".br"), "wb") as f:
-            f.write(b"compressed")
+        for stale in (old["room"] + ".br", "assets.data"):
+            with open(os.path.join(self.site, stale), "wb") as f:
+                f.write(b"from an earlier build")
         self.write("pictures/wall.jpg", b"a new wall")
         self.assertEqual(self.pack("ask", "menu").returncode, 0)
         new = {p["name"]: p["data"] for p in self.table()}
@@ -116,6 +117,7 @@ class PackAssets(unittest.TestCase):
         self.assertEqual(new["start"], old["start"])
         self.assertFalse(os.path.exists(os.path.join(self.site, old["room"])))
         self.assertFalse(os.path.exists(os.path.join(self.site, old["room"] + ".br")))
+        self.assertFalse(os.path.exists(os.path.join(self.site, "assets.data")))
 
     def test_an_unknown_scene_in_the_order_is_refused(self):
         result = self.pack("ask", "nowhere")
