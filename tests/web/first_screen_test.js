@@ -274,7 +274,8 @@ async function visit(server, link) {
         await waitScene(page, 'title');
         const times = await page.evaluate(() => window.escapeRecord.scenes);
         const waited = await page.evaluate(() => Module.escapeWaits);
-        console.log(`     ${link.name}: first visit: splash ${s(times.splash)}, consent ${s(times.gdpr)}, ` +
+        const filesIn = Math.max(...loaded.filter((e) => /^(assets-splash\..*|escape-room\.wasm)$/.test(e.name)).map((e) => e.end));
+        console.log(`     ${link.name}: first visit: splash ${s(times.splash)} (its files in at ${s(filesIn)}), consent ${s(times.gdpr)}, ` +
                     `title ${s(times.title - tapAt)} after the consent taps (waits for packages: ${waits(waited)})`);
         result = { loaded, bars, errors };
       } finally {
