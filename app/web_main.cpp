@@ -34,7 +34,8 @@ void frame() {
     if (!g_game) {
         if (!EM_ASM_INT({ return Module.escapePrefsReady ? 1 : 0; })) return;
         int status = 0;
-        engine::DeviceFacts device{engine::browserIsAndroid(), engine::browserDeviceModel(), &engine::browserOnline};
+        engine::DeviceFacts device{engine::browserIsAndroid(), engine::browserDeviceModel(), &engine::browserOnline,
+                                   &engine::browserSceneArrived};
         g_game = engine::WindowedGame::open(engine::RuntimeOptions{"/assets", "/prefs"}, game::registerGameTypes,
                                             std::cerr, status, std::move(device));
         if (!g_game) {

@@ -61,6 +61,9 @@ public:
     virtual void itemArrived(const SceneObject&) {}
     // The drawable size in pixels (the overlay pass draws in pixels).
     virtual Vec2 screenPixels() { return Vec2{kCanvasWidth, kCanvasHeight}; }
+    // Whether a scene's files are there to be loaded. A web page fetches the later scenes' files
+    // while the first ones play; a scene change asked for before they arrive waits for them.
+    virtual bool sceneArrived(const std::string& /*scene*/) { return true; }
 };
 
 }  // namespace engine

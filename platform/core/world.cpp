@@ -226,7 +226,7 @@ void World::removeMarked() {
 }
 
 void World::changeScene() {
-    if (!pendingScene_) return;
+    if (!pendingScene_ || !platform_.sceneArrived(*pendingScene_)) return;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     std::erase_if(roots_, [](const std::unique_ptr<SceneObject>& o) { return !o->kept_; });

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     AudioOut& audio() override { return audio_; }
     AdService* ads() override { return adService; }
     void report(const GameEvent& event) override;
+    bool sceneArrived(const std::string& scene) override { return !scenesOnTheirWay.contains(scene); }
 
     // The game's clock, for the trace.
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
@@ -60,6 +62,7 @@ public:
     bool quit = false;
     bool inBackground = false;
     AdService* adService = nullptr;
+    std::set<std::string> scenesOnTheirWay;  // scenes whose files have not arrived yet
 
     std::vector<int> sounds;          // sound effects since the last `expect sounds`
     std::vector<std::string> urls;    // since the last `expect url`

@@ -11,6 +11,8 @@ struct DeviceFacts {
     std::optional<bool> android;
     std::string model;
     std::function<bool()> online;  // asked each time: a phone goes offline and back
+    // Whether a scene's files are here yet: a page fetches the later scenes' after the game started.
+    std::function<bool(const std::string& scene)> sceneArrived;
 };
 
 }  // namespace engine

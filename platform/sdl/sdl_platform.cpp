@@ -60,6 +60,8 @@ void SdlPlatform::setFullScreen(bool on) {
 
 bool SdlPlatform::fullScreen() { return fullScreen_; }
 
+bool SdlPlatform::sceneArrived(const std::string& scene) { return !device_.sceneArrived || device_.sceneArrived(scene); }
+
 void SdlPlatform::openUrl(const std::string& address) {
     if (!browsableUrl(address)) {
         logError("not opened, not a web address: " + address);

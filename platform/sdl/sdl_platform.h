@@ -54,6 +54,7 @@ public:
     Vec2 screenPixels() override;
     void pictureCut() override { cut_ = true; }
     void itemArrived(const SceneObject& object) override;
+    bool sceneArrived(const std::string& scene) override;
 
 private:
     SdlAudio audio_;

@@ -21,4 +21,9 @@ std::string browserDeviceModel() {
 
 bool browserOnline() { return EM_ASM_INT({ return navigator.onLine === false ? 0 : 1; }) != 0; }
 
+bool browserSceneArrived(const std::string& scene) {
+    return EM_ASM_INT({ return Module.escapeSceneArrived ? Module.escapeSceneArrived(UTF8ToString($0)) : 1; },
+                      scene.c_str()) != 0;
+}
+
 }  // namespace engine

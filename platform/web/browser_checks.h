@@ -10,6 +10,9 @@ bool browserIsAndroid();
 std::string browserDeviceModel();
 // Whether the browser believes it is online.
 bool browserOnline();
+// Whether the page has unpacked the files of the scene (every scene it does not fetch later counts
+// as arrived, so that a misnamed scene is still refused by the loader).
+bool browserSceneArrived(const std::string& scene);
 
 // The model named in an Android user agent ("Linux; Android 10; Pixel 3 XL Build/QQ1A)" names
 // "Pixel 3 XL"); Google's phones get the maker's name in front, as the system itself names them.

@@ -72,6 +72,8 @@ function serve(dir) {
 function downloadSizes(root) {
   let plain = 0, compressed = 0;
   for (const name of fs.readdirSync(root)) {
+    // The build's own compressed copies are other forms of the same files.
+    if (/\.(br|gz)$/.test(name)) continue;
     const bytes = fs.readFileSync(path.join(root, name));
     plain += bytes.length;
     compressed += zlib.gzipSync(bytes, { level: 9 }).length;

@@ -202,6 +202,27 @@ TEST_F(CoreTest, LookupByTypeFollowsAddsRemovalsAndSceneChanges) {
     EXPECT_EQ(world.findByType(world.registry().of<engine::Button>()), nullptr) << "a type never added";
 }
 
+TEST_F(CoreTest, ASceneChangeWaitsForTheScenesFilesToArrive) {
+    auto g = game({{"main", kTwoProbes}, {"next", R"({"objects": [{"name": "C", "components": [{"type": "Probe", "tag": "c"}]}]})"}});
+    g->platform().scenesOnTheirWay = {"next"};
+    g->start();
+    g->frame();
+    engine::FrameInput input;
+    input.action = [&] { g->world().loadScene("next"); };
+    g->frame(input);
+    g->frame(30);
+    EXPECT_EQ(g->world().sceneName(), "main") << "the old scene stays while the new one is on its way";
+    EXPECT_NO_THROW(g->object("A"));
+    EXPECT_TRUE(g->platform().allLogs.empty());
+    EXPECT_FALSE(g->platform().quit);
+    EXPECT_EQ(g->world().secondsUntilDueWork(), 0) << "a waiting scene change is looked at every frame";
+
+    g->platform().scenesOnTheirWay.clear();
+    g->frame();
+    EXPECT_EQ(g->world().sceneName(), "next");
+    EXPECT_NO_THROW(g->object("C"));
+}
+
 TEST_F(CoreTest, ASlideEasesOutAndLandsExactlyOnItsTarget) {
     auto g = game({{"main", kTwoProbes}});
     g->start();
