@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/builtin.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
 #include "platform/sdl/letterbox.h"
@@ -89,6 +90,15 @@ EMSCRIPTEN_KEEPALIVE const char* escape_scene() {
     static std::string name;
     name = g_game ? g_game->runtime().world().sceneName() : std::string();
     return name.c_str();
+}
+
+// The text of a named object's label; empty when there is no such object or it has no label.
+EMSCRIPTEN_KEEPALIVE const char* escape_label(const char* name) {
+    static std::string text;
+    text.clear();
+    engine::SceneObject* object = g_game && name ? g_game->runtime().world().findByName(name) : nullptr;
+    if (engine::Label* label = object ? object->get<engine::Label>() : nullptr) text = label->text();
+    return text.c_str();
 }
 
 // The centre of an active object as fractions of the canvas element ("0.5 0.25"); empty when

@@ -1,5 +1,6 @@
 // The page under a player's fingers, with the browser's own rules and no gesture granted: the sound
-// starts at the first tap, nothing asks for full screen, an outside page opens when the finger
+// starts at the first tap, a swipe scrolls a drop-down list and a tap picks from it, nothing asks
+// for full screen, an outside page opens when the finger
 // lifts and the game answers touches when the player comes back, a finger left down when the page
 // was hidden is released, back on a browser that is not Android's leaves only when asked twice, and
 // on Android back is the game's until the game has ended.
@@ -40,14 +41,29 @@ async function main() {
       assert.equal(await game.evaluate(() => navigator.userActivation.hasBeenActive), false);
       assert.equal(await audio(), 'suspended');
     });
+    const list = await game.locate('CountryList');
     await check('the sound runs after the first tap', async () => {
-      await game.tap('SelectButton');
+      await game.tapAt(list.x, list.y);
       await game.waitFor('the sound to start', () => Module.SDL2.audioContext.state === 'running');
+    });
+    await check('a quick swipe scrolls the open list, a tap picks from it', async () => {
+      const country = () => game.evaluate(() => Module.ccall('escape_label', 'string', ['string'], ['CountryName']));
+      const before = await country();
+      assert.notEqual(before, '');
+      const row = { x: list.x, y: list.y + 2 * (await game.evaluate(() => Module.canvas.clientHeight)) * 120 / 1920 };
+      await game.touchDown(row.x, row.y);
+      for (let i = 1; i <= 3; i++) await game.touchMove(row.x, row.y - 50 * i);
+      await game.touchUp();
+      await game.frames(3);
+      assert.equal(await country(), before, 'the swipe picked a country');
+      await game.tapAt(row.x, row.y);
+      await game.waitFor('the picked country', (b) => Module.ccall('escape_label', 'string', ['string'], ['CountryName']) !== b, before);
     });
     await check('nothing asked for full screen', async () => {
       assert.equal(await game.evaluate(() => window.escapeFullScreenAsks), 0);
       assert.equal(await game.evaluate(() => document.fullscreenElement), null);
     });
+    await game.tap('SelectButton');
     if (await game.shows('ConsentYes')) await game.tap('ConsentYes');
     await game.waitScene('title');
 
@@ -57,7 +73,8 @@ async function main() {
       const onTarget = (t) => { if (t.type() === 'page') opened.push(t); };
       browser.on('targetcreated', onTarget);
       await game.touchDown(x, y);
-      await game.frames(4);
+      // Time for a few frames (not counted by the page's frames: a page opened over it stops them).
+      await sleep(300);
       assert.equal(opened.length, 0, 'opened while the finger was still down');
       await game.touchUp();
       const start = Date.now();
