@@ -23,6 +23,8 @@
   var answered = 0;        // number of the latest copy whose outcome is known
   var failing = false;
   var retryTimer = 0;
+  // The stored saves could not be read at the start: the page never writes over them.
+  var unread = false;
 
   var line = document.createElement('div');
   line.className = 'escape-line';
@@ -36,7 +38,7 @@
 
   function openDatabase() {
     if (connection) return connection;
-    connection = new Promise(function (resolve, reject) {
+    var opening = new Promise(function (resolve, reject) {
       var request;
       try {
         request = indexedDB.open(kDatabase, kVersion);
@@ -52,9 +54,9 @@
       };
       request.onsuccess = function () {
         var db = request.result;
-        // Cleared site data or a newer version closes the connection: the next copy opens anew.
-        db.onclose = forget;
-        db.onversionchange = function () { db.close(); forget(); };
+        // A newer version of the game may need the database; this one lets go (its next copy
+        // finds the connection closed and opens anew, as after site data cleared).
+        db.onversionchange = function () { db.close(); };
         resolve(db);
       };
       request.onerror = function (e) {
@@ -63,10 +65,11 @@
       };
       request.onblocked = function () { reject(new Error('the saves are held open by another version of the game')); };
     });
-    connection.catch(forget);
+    // A failed opening is not kept: the next copy tries again.
+    opening.catch(function () { if (connection === opening) connection = null; });
+    connection = opening;
     return connection;
   }
-  function forget() { connection = null; }
 
   function inFolder(path) {
     return typeof path === 'string' && path.indexOf(folder + '/') === 0 && path.indexOf('/..') < 0 &&
@@ -138,6 +141,10 @@
       failing = false;
       clearTimeout(retryTimer);
       showLine('');
+    } else if (unread) {
+      failing = true;
+      showLine('Your saved games could not be read, so this game is not saved over them. ' +
+               'Reload the page to try again.');
     } else {
       failing = true;
       console.warn('escape-room: the save could not be stored (' + (error && (error.name || error)) + '); trying again');
@@ -155,12 +162,17 @@
   function copy() {
     if (!folder) return;
     var number = ++latest;
+    if (unread) {
+      settled(number, false);
+      return;
+    }
     var files = snapshot();
     var attempt = function (again) {
       return openDatabase().then(function (db) { return writeAll(db, files); }).catch(function (e) {
-        // A connection closed under the page (site data cleared) is opened once more at once.
+        // A connection closed under the page (site data cleared, a newer version) is opened once
+        // more at once.
         if (again && e && e.name === 'InvalidStateError') {
-          forget();
+          connection = null;
           return attempt(false);
         }
         throw e;
@@ -170,7 +182,7 @@
     attempt(true).then(function () { settled(number, true); }, function (e) { settled(number, false, e); });
   }
 
-  function retryNow() { if (failing) copy(); }
+  function retryNow() { if (failing && !unread) copy(); }
 
   function flush() {
     if (!folder) return;
@@ -199,9 +211,9 @@
       FS.mkdir(folder);
       askToKeep();
       return openDatabase().then(readAll).catch(function (e) {
-        // The game starts without its saves rather than not at all; the next save tries the
-        // database again.
+        // The game starts without its saves rather than not at all, and leaves them as they are.
         console.warn('escape-room: saved games cannot be read (' + (e && (e.name || e)) + ')');
+        unread = true;
       }).then(function () { Module.escapePrefsReady = true; });
     };
     if (!navigator.locks) {
@@ -222,7 +234,7 @@
   function whenStored(done) {
     if (Module._escape_flush_saves) Module._escape_flush_saves();
     var check = function () {
-      if (folder && (answered !== latest || failing)) return false;
+      if (folder && !unread && (answered !== latest || failing)) return false;
       done();
       return true;
     };

@@ -1,7 +1,8 @@
 // The saves in the browser tell the truth: "saved" shows only once the browser has stored the game;
 // storage that is full shows a line to the player and the save lands once there is room; site data
 // cleared while playing does not lose the next save; a second tab neither plays nor writes until the
-// first is closed; a page stopped right after a save keeps it; lasting storage is asked for.
+// first is closed; a page stopped right after a save keeps it; saves that cannot be read are never
+// written over; lasting storage is asked for.
 //
 //   node saves_test.js SITE_DIR [OUT_DIR]
 'use strict';
@@ -175,6 +176,32 @@ async function main() {
       await next.waitScene('title');
       assert.equal(await next.storedFile(), record);
       await next.page.close();
+    });
+    await check('saves that cannot be read at the start are never written over', async () => {
+      const player = await GamePage.open(browser, null, kPhone);
+      run.page = player;
+      // The browser refuses the game's first look into its database, as a broken one may (the
+      // game opens it at its version; this test's own looks name none).
+      await player.page.evaluateOnNewDocument(`
+        const open = IDBFactory.prototype.open;
+        let refused = false;
+        IDBFactory.prototype.open = function (...args) {
+          if (!refused && args.length > 1) {
+            refused = true;
+            throw new DOMException('The database could not be opened.', 'UnknownError');
+          }
+          return open.apply(this, args);
+        };`);
+      await player.navigate(site.url);
+      const before = await player.storedFile();
+      assert.notEqual(before, '');
+      await throughConsent(player);
+      await player.waitFor('the line about the unread saves', () => {
+        const line = document.getElementById('saves-line');
+        return line && !line.hidden && /could not be read/.test(line.textContent);
+      });
+      assert.equal(await player.storedFile(), before);
+      await player.page.close();
     });
   } finally {
     await browser.close();
