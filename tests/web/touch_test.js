@@ -50,9 +50,11 @@ async function main() {
       const country = () => game.evaluate(() => Module.ccall('escape_label', 'string', ['string'], ['CountryName']));
       const before = await country();
       assert.notEqual(before, '');
-      const row = { x: list.x, y: list.y + 2 * (await game.evaluate(() => Module.canvas.clientHeight)) * 120 / 1920 };
+      // From the fifth row of the open list up by about three rows: the swipe ends on the list.
+      const rowHeight = (await game.evaluate(() => Module.canvas.clientHeight)) * 120 / 1920;
+      const row = { x: list.x, y: list.y + 5 * rowHeight };
       await game.touchDown(row.x, row.y);
-      for (let i = 1; i <= 3; i++) await game.touchMove(row.x, row.y - 50 * i);
+      for (let i = 1; i <= 3; i++) await game.touchMove(row.x, row.y - rowHeight * i);
       await game.touchUp();
       await game.frames(3);
       assert.equal(await country(), before, 'the swipe picked a country');
