@@ -73,8 +73,9 @@ void frame() {
 
 }  // namespace
 
-// What the page's own checks need to play it like a person: the scene shown, and where on the page
-// a named object is, so that a finger can be put there.
+// What the page calls: its word on the copies of the saves, and what its checks need to play it
+// like a person (the scene shown, a label's text, and where on the page a named object is, so
+// that a finger can be put there).
 extern "C" {
 
 // The page's copy of the saves settled: stored, or refused by the browser (it tries again).
