@@ -1,6 +1,7 @@
 // The game in a web page: the same windowed game as on the desktop, turned once per browser frame.
-// Saves live in /prefs, a folder mirrored to the browser's IndexedDB: it is read back before the
-// game starts and copied out after every commit of the store.
+// Saves live in /prefs, a folder in memory that the page (saves.js) fills from the browser's
+// IndexedDB before the game starts and copies back after every commit of the store; the page's
+// answer for each copy is the store's word on whether the save lasts.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/builtin.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
 #include "platform/sdl/letterbox.h"
@@ -66,14 +68,33 @@ void frame() {
 
 }  // namespace
 
-// What the page's own checks need to play it like a person: the scene shown, and where on the page
-// a named object is, so that a finger can be put there.
+// What the page calls: its word on the copies of the saves, and what its checks need to play it
+// like a person (the scene shown, a label's text, and where on the page a named object is, so
+// that a finger can be put there).
 extern "C" {
+
+// The page's copy of the saves settled: stored, or refused by the browser (it tries again).
+EMSCRIPTEN_KEEPALIVE void escape_saves_settled(int stored) { engine::PrefStore::mirrorSettled(stored != 0); }
+
+// The page is being hidden or left: values not yet committed are committed now, so that their
+// copy starts before the page may be stopped.
+EMSCRIPTEN_KEEPALIVE void escape_flush_saves() {
+    if (g_game && g_game->runtime().world().prefs().changed()) g_game->runtime().world().prefs().commit();
+}
 
 EMSCRIPTEN_KEEPALIVE const char* escape_scene() {
     static std::string name;
     name = g_game ? g_game->runtime().world().sceneName() : std::string();
     return name.c_str();
+}
+
+// The text of a named object's label; empty when there is no such object or it has no label.
+EMSCRIPTEN_KEEPALIVE const char* escape_label(const char* name) {
+    static std::string text;
+    text.clear();
+    engine::SceneObject* object = g_game && name ? g_game->runtime().world().findByName(name) : nullptr;
+    if (engine::Label* label = object ? object->get<engine::Label>() : nullptr) text = label->text();
+    return text.c_str();
 }
 
 // The centre of an active object as fractions of the canvas element ("0.5 0.25"); empty when
@@ -100,15 +121,8 @@ EMSCRIPTEN_KEEPALIVE const char* escape_locate(const char* name) {
 }  // extern "C"
 
 int main() {
-    engine::PrefStore::setCommittedHook([] { EM_ASM({ Module.escapeSyncPrefs(); }); });
-    EM_ASM({
-        FS.mkdir('/prefs');
-        FS.mount(IDBFS, {}, '/prefs');
-        FS.syncfs(true, function(error) {
-            if (error) console.error('escape-room: saved games cannot be read: ' + error);
-            Module.escapePrefsReady = true;
-        });
-    });
+    engine::PrefStore::setCommittedHook([] { EM_ASM({ Module.escapeSaves.copy(); }); });
+    EM_ASM({ Module.escapeSaves.load('/prefs'); });
     emscripten_set_main_loop(frame, 0, 0);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/services/pref_store.h"
 #include "shell/audio_manager.h"
 #include "state/device.h"
 #include "state/flag_manager.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kWindowSound = 8;
 constexpr int kSavedSound = 0;
 constexpr float kBannerRepeat = 7;
+// How often a saved notice that waits for a failed write to succeed looks again.
+constexpr double kSavedNoticeCheck = 0.25;
 
 }  // namespace
 
@@ -39,7 +42,10 @@ const std::array<MovesWindow::WindowMove, 9> MovesWindow::kWindowMoves{{
 void MovesWindow::moveWindow(const WindowMove& move) {
     if (move.setsFlag >= 0) setFlag(move.setsFlag);
     playSE(kWindowSound);
-    if (move.hidesSaved && seikou) seikou->setActive(false);
+    if (move.hidesSaved) {
+        savedNoticeDue_ = false;
+        if (seikou) seikou->setActive(false);
+    }
     if (engine::SceneObject* window = (this->*move.window).get()) world().slideTo(*window, move.x, move.seconds);
 }
 
@@ -51,12 +57,14 @@ void MovesWindow::start() {
 }
 
 void MovesWindow::update() {
+    if (savedNoticeDue_) showSavedNoticeWhenStored();
     if (!followNetwork(NetworkWindow)) ADshow();
 }
 
 double MovesWindow::secondsUntilWork() const {
-    if (!flagSet(flags::NoNetwork)) return engine::kNoDueWork;
-    return std::max(static_cast<double>(Timeleft), 0.0);
+    double due = savedNoticeDue_ ? kSavedNoticeCheck : engine::kNoDueWork;
+    if (!flagSet(flags::NoNetwork)) return due;
+    return std::min(due, std::max(static_cast<double>(Timeleft), 0.0));
 }
 
 void MovesWindow::ADshow() {
@@ -70,6 +78,15 @@ void MovesWindow::ADshow() {
 void MovesWindow::Save() {
     writeProgressRecord();
     playSE(kSavedSound);
+    // The notice must not claim a save that a full disk or a refusing browser did not keep.
+    world().prefs().commit();
+    savedNoticeDue_ = true;
+    showSavedNoticeWhenStored();
+}
+
+void MovesWindow::showSavedNoticeWhenStored() {
+    if (world().prefs().lasting() != engine::PrefStore::Lasting::Stored) return;
+    savedNoticeDue_ = false;
     if (seikou) seikou->setActive(true);
 }
 

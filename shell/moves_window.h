@@ -17,7 +17,8 @@ public:
     // The network check mirrors the platform; offline, the banner countdown is due in Timeleft.
     double secondsUntilWork() const override;
 
-    // Writes the whole progress record, plays effect 0 and shows the saved notice.
+    // Writes the whole progress record, plays effect 0 and shows the saved notice once the store
+    // has the record on lasting storage (at once where writing is immediate, as on the desktop).
     void Save();
     // The maker's outside pages.
     void OnBBSgoto();
@@ -51,8 +52,10 @@ public:
 private:
     // While offline: shows the top banner at once and then after every further 7 seconds.
     void ADshow();
+    void showSavedNoticeWhenStored();
 
     float Timeleft = 0;
+    bool savedNoticeDue_ = false;
 };
 
 }  // namespace game

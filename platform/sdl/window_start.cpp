@@ -101,8 +101,11 @@ bool openWindow(WindowedGame::Impl& game, std::ostream& err) {
     int w = 0, h = 0;
     windowSize(w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // On a phone the game fills the screen from the start.
+    // On a phone the game fills the screen from the start; in a browser the page fills it already
+    // (the installed web app is full screen by its manifest), and a page may not ask unprompted.
+#ifndef __EMSCRIPTEN__
     if (game.platform->isAndroid()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
     game.window.reset(SDL_CreateWindow(ESCAPE_GAME_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
     if (!game.window) return fail(err, std::string("cannot open a window (") + SDL_GetError() + ")");
     SDL_SetWindowMinimumSize(game.window.get(), 180, 320);

@@ -314,7 +314,22 @@ std::function<void()>& PrefStore::committedHook() {
     return hook;
 }
 
-void PrefStore::setCommittedHook(std::function<void()> hook) { committedHook() = std::move(hook); }
+PrefStore::Lasting& PrefStore::mirrorState() {
+    static Lasting state = Lasting::Stored;
+    return state;
+}
+
+void PrefStore::setCommittedHook(std::function<void()> hook) {
+    committedHook() = std::move(hook);
+    mirrorState() = Lasting::Stored;
+}
+
+void PrefStore::mirrorSettled(bool stored) { mirrorState() = stored ? Lasting::Stored : Lasting::Failed; }
+
+PrefStore::Lasting PrefStore::lasting() const {
+    if (changed_) return lastCommitError_.empty() ? Lasting::Pending : Lasting::Failed;
+    return mirrorState();
+}
 
 void PrefStore::commit() {
     if (!changed_) return;
@@ -335,7 +350,10 @@ void PrefStore::commit() {
     if (ok) {
         changed_ = false;
         lastCommitError_.clear();
-        if (committedHook()) committedHook()();
+        if (committedHook()) {
+            mirrorState() = Lasting::Pending;
+            committedHook()();
+        }
         return;
     }
     if (error != lastCommitError_) {

@@ -40,8 +40,17 @@ public:
     void commit();
 
     // Called after every commit that wrote the file, by every store of the process: where the
-    // folder lives in memory and is mirrored to lasting storage (the browser), this starts the copy.
+    // folder lives in memory and is mirrored to lasting storage (the browser), this starts the copy,
+    // and the mirror answers through mirrorSettled once the copy of the latest commit is stored or
+    // has failed.
     static void setCommittedHook(std::function<void()> hook);
+    static void mirrorSettled(bool stored);
+
+    // Whether the values are kept on lasting storage. Pending: changed since the last commit, or the
+    // mirror has not answered for it yet. Failed: the last commit or the mirror's last copy failed
+    // (the values stay in memory and are written again). Stored: neither.
+    enum class Lasting { Stored, Pending, Failed };
+    Lasting lasting() const;
 
     const std::map<std::string, int>& values() const;
     const std::filesystem::path& file() const;
@@ -54,6 +63,7 @@ private:
     bool writeFile(std::string& error);
     void report(const std::string& line) const;
     static std::function<void()>& committedHook();
+    static Lasting& mirrorState();
 
     std::filesystem::path dir_;
     std::filesystem::path file_;    // prefs.txt in the folder

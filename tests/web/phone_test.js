@@ -183,7 +183,8 @@ async function main() {
     await check('saving from the menu stores the game in the browser', async () => {
       await tap(page, 'MenuButton');
       await tap(page, 'MenuSave');
-      await waitFor(page, 'the save to be copied to IndexedDB', () => Module.escapeSyncs > 0);
+      // The notice shows once the browser has stored the save.
+      await waitFor(page, 'the saved notice', () => !!Module.ccall('escape_locate', 'string', ['string'], ['SavedNotice']));
       assert.match(await savedFile(page), /^flag000 /m);
     });
     const saved = await savedFile(page);

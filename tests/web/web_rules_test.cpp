@@ -1,5 +1,6 @@
 // Rules of the browser build that need no browser: the phone model read from a user agent, and the
-// store's word after each commit that the page copies the saves to lasting storage on.
+// store's word after each commit that the page copies the saves to lasting storage on, with the
+// page's answer for the copy.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +60,23 @@ TEST_F(CommittedHook, RunsOnceForEachCommitThatWrote) {
     EXPECT_EQ(calls_, 2);
 }
 
+TEST_F(CommittedHook, TheMirrorsAnswerIsWhetherTheValuesLast) {
+    using Lasting = engine::PrefStore::Lasting;
+    engine::PrefStore store(dir_, nullptr);
+    EXPECT_EQ(store.lasting(), Lasting::Stored);
+    store.setInt("flag001", 1);
+    EXPECT_EQ(store.lasting(), Lasting::Pending) << "not committed yet";
+    store.commit();
+    EXPECT_EQ(store.lasting(), Lasting::Pending) << "written, the copy not answered";
+    engine::PrefStore::mirrorSettled(false);
+    EXPECT_EQ(store.lasting(), Lasting::Failed);
+    store.setInt("flag002", 1);
+    store.commit();
+    EXPECT_EQ(store.lasting(), Lasting::Pending) << "a new copy is under way";
+    engine::PrefStore::mirrorSettled(true);
+    EXPECT_EQ(store.lasting(), Lasting::Stored);
+}
+
 TEST_F(CommittedHook, DoesNotRunWhenTheWriteFails) {
     engine::PrefStore store(dir_, [](const std::string&) {});
     // A folder in the file's place: the new record cannot be renamed over it, not even by root.
@@ -67,6 +85,7 @@ TEST_F(CommittedHook, DoesNotRunWhenTheWriteFails) {
     store.commit();
     ASSERT_TRUE(store.changed()) << "the commit was expected to fail";
     EXPECT_EQ(calls_, 0);
+    EXPECT_EQ(store.lasting(), engine::PrefStore::Lasting::Failed);
 }
 
 }  // namespace
