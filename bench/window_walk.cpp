@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "app/game_types.h"
+#include "bench/room_window.h"
 #include "bench/window_timing.h"
 #include "platform/core/world.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_app.h"
 
@@ -112,12 +112,7 @@ int run() {
     const std::filesystem::path assets = ESCAPE_ASSET_DIR;
     std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("escape-window-walk-" + std::to_string(getpid()));
     std::filesystem::remove_all(prefs);
-    {
-        engine::HeadlessPlatform platform;
-        engine::Runtime runtime(platform, engine::RuntimeOptions{assets, prefs}, game::registerGameTypes);
-        for (const char* key : {"gd000", "flag147", "flag148"}) runtime.prefs().setInt(key, 1);
-        runtime.prefs().commit();
-    }
+    room_window::saveSeenWindows(assets, prefs);
     std::ostringstream err;
     int status = 0;
     auto game = engine::WindowedGame::open(engine::RuntimeOptions{assets, prefs}, game::registerGameTypes, err, status);

@@ -77,6 +77,20 @@ async function launch(extraArgs = []) {
 // Lines a whole session may print as errors that are the headless browser's own: its software GPU.
 const kBrowserOwnErrors = /GPU stall due to ReadPixels|WebGL|swiftshader|GroupMarkerNotSet/i;
 
+// Run in the page: where a named object is on the page, once it is on screen and has stopped
+// moving (a window that slides in is touched where it comes to rest); null until then.
+function restingPlace(n) {
+  const at = Module.ccall('escape_locate', 'string', ['string'], [n]);
+  const now = performance.now();
+  const seen = (window.escapeSeen = window.escapeSeen || {});
+  if (!at) { delete seen[n]; return null; }
+  if (!seen[n] || seen[n].at !== at) { seen[n] = { at, since: now }; return null; }
+  if (now - seen[n].since < 200) return null;
+  const [fx, fy] = at.split(' ').map(Number);
+  const box = Module.canvas.getBoundingClientRect();
+  return { x: box.left + fx * box.width, y: box.top + fy * box.height };
+}
+
 class GamePage {
   constructor(page, cdp) {
     this.page = page;
@@ -144,17 +158,7 @@ class GamePage {
   // Where a named object is on the page, once it is on screen and has stopped moving (a window
   // that slides in is touched where it comes to rest).
   locate(name) {
-    return this.waitFor(`${name} on screen and at rest`, (n) => {
-      const at = Module.ccall('escape_locate', 'string', ['string'], [n]);
-      const now = performance.now();
-      const seen = (window.escapeSeen = window.escapeSeen || {});
-      if (!at) { delete seen[n]; return null; }
-      if (!seen[n] || seen[n].at !== at) { seen[n] = { at, since: now }; return null; }
-      if (now - seen[n].since < 200) return null;
-      const [fx, fy] = at.split(' ').map(Number);
-      const box = Module.canvas.getBoundingClientRect();
-      return { x: box.left + fx * box.width, y: box.top + fy * box.height };
-    }, name);
+    return this.waitFor(`${name} on screen and at rest`, restingPlace, name);
   }
 
   async touchDown(x, y) { await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] }); }
@@ -245,4 +249,4 @@ async function intoNewRoom(game) {
     .every((n) => !Module.ccall('escape_locate', 'string', ['string'], [n])));
 }
 
-module.exports = { assert, GamePage, checks, intoNewRoom, launch, phone, serve, sleep, throughConsent, kIphoneAgent };
+module.exports = { assert, GamePage, restingPlace, checks, intoNewRoom, launch, phone, serve, sleep, throughConsent, kIphoneAgent };

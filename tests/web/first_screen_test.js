@@ -20,6 +20,7 @@ const path = require('node:path');
 const { execFileSync, spawn } = require('node:child_process');
 const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
+const { restingPlace } = require('./browser.js');
 
 const [siteDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -216,17 +217,7 @@ const waitScene = (page, name) =>
   waitFor(page, `scene ${name}`, (n) => window.escapeRecord && n in window.escapeRecord.scenes, name);
 
 async function tap(page, name) {
-  const handle = await waitFor(page, `${name} on screen and at rest`, (n) => {
-    const at = Module.ccall('escape_locate', 'string', ['string'], [n]);
-    const now = performance.now();
-    const seen = (window.escapeSeen = window.escapeSeen || {});
-    if (!at) { delete seen[n]; return null; }
-    if (!seen[n] || seen[n].at !== at) { seen[n] = { at, since: now }; return null; }
-    if (now - seen[n].since < 200) return null;
-    const [fx, fy] = at.split(' ').map(Number);
-    const box = Module.canvas.getBoundingClientRect();
-    return { x: box.left + fx * box.width, y: box.top + fy * box.height };
-  }, name);
+  const handle = await waitFor(page, `${name} on screen and at rest`, restingPlace, name);
   const { x, y } = await handle.jsonValue();
   await page.touchscreen.tap(x, y);
 }

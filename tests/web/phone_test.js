@@ -16,6 +16,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const zlib = require('node:zlib');
 const puppeteer = require('puppeteer-core');
+const { restingPlace } = require('./browser.js');
 
 const [siteDir, screenshotFile] = process.argv.slice(2);
 if (!siteDir || !screenshotFile) {
@@ -101,17 +102,7 @@ const waitScene = (page, name) =>
 // Puts a finger on a named object where the page shows it, as a player would: once it is on
 // screen and has stopped moving (a window that slides in is touched where it comes to rest).
 async function tap(page, name) {
-  const handle = await waitFor(page, `${name} on screen and at rest`, (n) => {
-    const at = Module.ccall('escape_locate', 'string', ['string'], [n]);
-    const now = performance.now();
-    const seen = (window.escapeSeen = window.escapeSeen || {});
-    if (!at) { delete seen[n]; return null; }
-    if (!seen[n] || seen[n].at !== at) { seen[n] = { at, since: now }; return null; }
-    if (now - seen[n].since < 200) return null;
-    const [fx, fy] = at.split(' ').map(Number);
-    const box = Module.canvas.getBoundingClientRect();
-    return { x: box.left + fx * box.width, y: box.top + fy * box.height };
-  }, name);
+  const handle = await waitFor(page, `${name} on screen and at rest`, restingPlace, name);
   const { x, y } = await handle.jsonValue();
   await page.touchscreen.tap(x, y);
   // Two frames, so that the tap has been taken and its effects drawn.
