@@ -133,7 +133,7 @@ STATES = {
     'S050_Arch': (50, 469, -184, 142, 768, 'rs_050_arch', ['PairOneSolved', '!Item8Applied']),
     'S050_ArchClock': (50, 469, -184, 142, 768, 'rs_050_archclock', ['Item8Applied']),
     'S050_Link': (50, 378, 99, 324, 334, 'rs_050_link', ['Item9AppliedFirst']),
-    'S067_Cupboard': (67, -132, 0, 394, 1160, 'rs_067_cupboard', ['Item9Taken']),
+    'S067_Cupboard': (67, -370, 0, 340, 1160, 'rs_067_cupboard', ['Item9Taken']),
     'S067_Arch': (67, 453, 0, 174, 1160, 'rs_067_arch', ['PairOneSolved']),
     'S068_Arch': (68, 453, 0, 174, 1160, 'rs_068_arch', ['PairOneSolved']),
     'S060_Link': (60, -131, 38, 818, 554, 'rs_060_link', ['Item9AppliedFirst']),

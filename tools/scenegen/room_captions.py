@@ -11,7 +11,8 @@ from flag_names import NOTHING_SELECTED
 
 # Hot spots of their own for things that look like a puzzle and are not one: (view, name, rect).
 CAPTION_SPOTS = (
-    (1, "Portrait", (0, 425, 130, 170)),
+    # with the nail its cord hangs from
+    (1, "Portrait", (0, 458, 130, 236)),
     (1, "Window", (-285, 300, 210, 390)),
     (70, "Disc", (0, 60, 700, 700)),
     (8, "Bird", (0, 40, 820, 640)),
@@ -29,6 +30,32 @@ CAPTION_SPOTS = (
     (82, "Papers", (0, 15, 300, 130)),
     (71, "Clock", (0, 373, 220, 220)),
     (74, "Clock", (0, 373, 220, 220)),
+    (1, "Curtain", (-452, 291, 120, 396)),
+    # the rug between the look controls
+    (1, "Rug", (31, -490, 240, 120)),
+    (1, "RugLeft", (-353, -490, 144, 120)),
+    # the wardrobe around its screwed plate
+    (2, "WardrobeTop", (-3, 355, 466, 356)),
+    (2, "WardrobeBase", (-3, -210, 466, 396)),
+    (2, "DoorLeft", (-142, 83, 188, 184)),
+    (2, "DoorRight", (168, 83, 124, 184)),
+    (4, "Bottles", (0, -61, 882, 298)),
+    (4, "Jar", (275, 487, 200, 190)),
+    (64, "Candle", (336, 107, 120, 430)),
+    (31, "Inkwell", (-20, -336, 120, 120)),
+    (13, "Bird", (-30, 125, 290, 280)),
+    (13, "CageDoor", (112, -127, 160, 200)),
+    (14, "Bird", (-30, 125, 290, 280)),
+    (14, "CageDoor", (112, -127, 160, 200)),
+    (60, "Button", (180, -170, 120, 120)),
+    (60, "Shutter", (110, 35, 490, 264)),
+    (61, "Button", (180, -170, 120, 120)),
+    (61, "Shutter", (110, 35, 490, 264)),
+    (49, "Books", (-45, 275, 230, 190)),
+    (50, "Books", (-45, 275, 230, 190)),
+    (6, "Drawer", (-301, -196, 188, 120)),
+    (84, "Key", (140, 290, 120, 270)),
+    (84, "BigGear", (-107, 188, 280, 224)),
 )
 
 # The same answer for every wrong item offered to a spot.
@@ -50,6 +77,19 @@ ALMANACS = ("Old almanacs; nothing tucked between them.", "古い暦の本。間
 PAPERS = ("Old deeds and letters, nothing of use.", "古い証書と手紙。役に立ちそうなものはない。", "낡은 증서와 편지. 쓸 만한 것은 없다.")
 SLACK_CORD = ("The cord hangs slack: the tiles have turned for good.", "ひもはたるんでいる。板はもう回り終えた。",
               "끈이 늘어져 있다. 판은 이미 다 돌았다.")
+
+WARDROBE = ("The wardrobe's doors are held shut by the brass plate over their lock.",
+            "洋服だんすの扉は、錠の上の真鍮の板で閉ざされている。", "옷장 문은 자물쇠 위의 놋쇠 판으로 닫혀 있다.")
+CAGE_BIRD = ("The bird sings, content.", "小鳥は満足そうにさえずっている。", "새가 만족스럽게 지저귄다.")
+CAGE_DOOR = ("The cage door is latched shut.", "鳥かごの戸には掛け金がかかっている。", "새장 문은 걸쇠로 잠겨 있다.")
+BUTTON = ("A small black knob, fixed fast: only an ornament.", "小さな黒いつまみ。固くて、ただの飾りだ。",
+          "작은 검은 손잡이. 단단히 고정된 장식일 뿐이다.")
+SHUTTER = ("A brass shutter closes over the machine's face. It won't open by hand.",
+           "真鍮のシャッターが機械の正面を閉ざしている。手では開かない。",
+           "놋쇠 셔터가 기계 앞면을 덮고 있다. 손으로는 열리지 않는다.")
+RUG = ("A worn red rug. Nothing underneath.", "すり切れた赤い敷物。下には何もない。", "닳은 붉은 깔개. 밑에는 아무것도 없다.")
+FEW_BOOKS = ("A few old books; nothing tucked between them.", "古い本が数冊。間には何も挟まっていない。",
+             "낡은 책 몇 권. 사이에 끼워진 것은 없다.")
 
 WRONG_CODE = ("Click... the lock stays shut.", "カチッ…錠は開かない。", "딸깍… 자물쇠는 열리지 않는다.")
 
@@ -131,6 +171,38 @@ TAPS = (
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
+    + [("V001_Curtain", [], ("Heavy green curtains, drawn back from the window.", "窓の脇に寄せられた、厚い緑のカーテン。",
+                             "창가로 젖혀 둔 두꺼운 초록 커튼.")),
+       ("V001_Rug", [], RUG),
+       ("V001_RugLeft", [], RUG),
+       ("V002_WardrobeTop", [], WARDROBE),
+       ("V002_WardrobeBase", [], WARDROBE),
+       ("V002_DoorLeft", [], WARDROBE),
+       ("V002_DoorRight", [], WARDROBE),
+       ("V004_Bottles", [], ("Five glass bottles, each marked four times up its side.",
+                             "五本のガラス瓶。どれも側面に四つの目盛りがある。",
+                             "유리병 다섯 개. 병마다 옆면에 눈금이 네 개 있다.")),
+       ("V004_Jar", [], ("An empty glass jar.", "空のガラスの瓶。", "빈 유리 단지.")),
+       ("V064_Candle", [], ("A candle burns low on the shelf.", "棚の上で、ろうそくが短く燃えている。",
+                            "선반 위에서 촛불이 나지막이 타고 있다.")),
+       ("V031_Inkwell", [], ("An inkwell and a quill. The ink has dried.", "インク壺と羽ペン。インクは乾いている。",
+                             "잉크병과 깃펜. 잉크는 말라 있다.")),
+       ("V013_Bird", [], CAGE_BIRD),
+       ("V014_Bird", [], CAGE_BIRD),
+       ("V013_CageDoor", [], CAGE_DOOR),
+       ("V014_CageDoor", [], CAGE_DOOR),
+       ("V060_Button", [], BUTTON),
+       ("V061_Button", [], BUTTON),
+       ("V060_Shutter", [], SHUTTER),
+       ("V061_Shutter", [], SHUTTER),
+       ("V049_Books", [], FEW_BOOKS),
+       ("V050_Books", [], FEW_BOOKS),
+       ("V006_Drawer", [], ("The little drawer is empty.", "小さな引き出しは空だ。", "작은 서랍은 비어 있다.")),
+       ("V084_Key", [], ("A brass key, held fast behind a clamp.", "真鍮の鍵が、留め金の奥にしっかり挟まれている。",
+                         "놋쇠 열쇠가 죔쇠 뒤에 단단히 물려 있다.")),
+       ("V084_BigGear", [], ("A large gear, fixed on its axle. Its teeth reach toward the empty axle beside it.",
+                             "軸に据えられた大きな歯車。歯は隣の空の軸のほうへ伸びている。",
+                             "축에 고정된 큰 톱니바퀴. 톱니가 옆의 빈 축 쪽으로 뻗어 있다."))]
     # The locks: a wrong code. A lock that waits for something else gets the same answer: a player
     # cannot know its code before that, and "not yet" would read as "right code".
     + [("V%03d_Answer" % view, [], WRONG_CODE, dials(view, count))
