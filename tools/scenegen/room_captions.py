@@ -79,7 +79,7 @@ SLACK_CORD = ("The cord hangs slack: the tiles have turned for good.", "ひも�
               "끈이 늘어져 있다. 판은 이미 다 돌았다.")
 
 WARDROBE = ("The wardrobe's doors are held shut by the brass plate over their lock.",
-            "洋服だんすの扉は、錠の上の真鍮の板で閉ざされている。", "옷장 문은 자물쇠 위의 놋쇠 판으로 닫혀 있다.")
+            "洋服だんすの扉は、錠を覆う真鍮の板で開かない。", "옷장 문은 자물쇠 위의 놋쇠 판으로 닫혀 있다.")
 CAGE_BIRD = ("The bird sings, content.", "小鳥は満足そうにさえずっている。", "새가 만족스럽게 지저귄다.")
 CAGE_DOOR = ("The cage door is latched shut.", "鳥かごの戸には掛け金がかかっている。", "새장 문은 걸쇠로 잠겨 있다.")
 BUTTON = ("A small black knob, fixed fast: only an ornament.", "小さな黒いつまみ。固くて、ただの飾りだ。",
