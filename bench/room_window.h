@@ -2,6 +2,9 @@
 // What the window benchmarks share: a saved game that goes straight into the room, and the turns
 // that take a windowed game there.
 #include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "app/game_types.h"
 #include "platform/core/registry.h"
@@ -17,6 +20,19 @@ inline void saveSeenWindows(const std::filesystem::path& assets, const std::file
     engine::Runtime runtime(platform, engine::RuntimeOptions{assets, prefs}, game::registerGameTypes);
     for (const char* key : {"gd000", "flag147", "flag148"}) runtime.prefs().setInt(key, 1);
     runtime.prefs().commit();
+}
+
+// The windowed game on `prefs`; null, with the reason written to the error stream and the program's
+// exit status in `status`, when it does not open.
+inline std::unique_ptr<engine::WindowedGame> openGame(const std::filesystem::path& assets,
+                                                      const std::filesystem::path& prefs, int& status) {
+    std::ostringstream err;
+    auto game = engine::WindowedGame::open(engine::RuntimeOptions{assets, prefs}, game::registerGameTypes, err, status);
+    if (!game) {
+        std::cerr << err.str();
+        if (status == 0) status = 1;
+    }
+    return game;
 }
 
 // Turns until the title, then the title's way into the room; false when the room was not reached.

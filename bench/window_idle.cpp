@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "app/game_types.h"
@@ -46,13 +45,9 @@ int runGame(double t0, double seconds) {
     std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("escape-window-idle-" + std::to_string(getpid()));
     std::filesystem::remove_all(prefs);
     if (seconds > 0) room_window::saveSeenWindows(assets, prefs);
-    std::ostringstream err;
     int status = 0;
-    auto game = engine::WindowedGame::open(engine::RuntimeOptions{assets, prefs}, game::registerGameTypes, err, status);
-    if (!game) {
-        std::cerr << err.str();
-        return status ? status : 1;
-    }
+    auto game = room_window::openGame(assets, prefs, status);
+    if (!game) return status;
     while (game->presentedFrames() == 0 && game->step()) {
     }
     double shown = secondsSinceEpoch();

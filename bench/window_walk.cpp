@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,13 +112,9 @@ int run() {
     std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("escape-window-walk-" + std::to_string(getpid()));
     std::filesystem::remove_all(prefs);
     room_window::saveSeenWindows(assets, prefs);
-    std::ostringstream err;
     int status = 0;
-    auto game = engine::WindowedGame::open(engine::RuntimeOptions{assets, prefs}, game::registerGameTypes, err, status);
-    if (!game) {
-        std::cerr << err.str();
-        return status ? status : 1;
-    }
+    auto game = room_window::openGame(assets, prefs, status);
+    if (!game) return status;
     engine::Runtime& runtime = game->runtime();
     engine::World& world = runtime.world();
     Turns idle;

@@ -81,20 +81,27 @@ bool SdlAudio::stopForExit() {
 std::shared_ptr<const Clip> SdlAudio::clip(const ClipId& id) {
     if (!id) return nullptr;
     if (auto it = clips_.find(id.name); it != clips_.end()) return it->second;
-    std::string why = "not a clip name";
+    std::string why;
     std::shared_ptr<const Clip> c;
-    if (plainAssetName(id.name)) {
-        std::filesystem::path file = dir_ / (id.name + kClipExtension);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) c = readSoundFile(file, kRate, why);
-        else why = "no such sound";
-    }
+    if (std::filesystem::path file = soundFile(id.name, why); !file.empty()) c = readSoundFile(file, kRate, why);
     if (!c) {
         report(id.name, why);
         return nullptr;
     }
     clips_.emplace(id.name, c);
     return c;
+}
+
+std::filesystem::path SdlAudio::soundFile(const std::string& name, std::string& why) const {
+    if (!plainAssetName(name)) {
+        why = "not a clip name";
+        return {};
+    }
+    std::filesystem::path file = dir_ / (name + kClipExtension);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+    why = "no such sound";
+    return {};
 }
 
 void SdlAudio::report(const std::string& name, const std::string& why) {
@@ -171,13 +178,9 @@ void SdlAudio::startMusic(Handle player, const ClipId& id, bool loop, float volu
     // The file is read, looked over and its decoder set up here, outside the device's lock; the
     // device's thread only decodes the next buffers.
     std::unique_ptr<Stream> stream;
-    std::string why = "not a clip name";
-    if (id && plainAssetName(id.name)) {
-        std::filesystem::path file = dir_ / (id.name + kClipExtension);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) stream = openSoundFileStream(file, kRate, loop, why);
-        else why = "no such sound";
-    }
+    std::string why;
+    if (std::filesystem::path file = id ? soundFile(id.name, why) : std::filesystem::path(); !file.empty())
+        stream = openSoundFileStream(file, kRate, loop, why);
     if (!stream) {
         m.started = false;
         if (id) report(id.name, why);

@@ -76,6 +76,8 @@ private:
     using Key = std::pair<std::uint32_t, std::uint32_t>;
 
     std::shared_ptr<const Clip> clip(const ClipId& clip);
+    // The sound file a clip name stands for; empty, with the reason, when there is none.
+    std::filesystem::path soundFile(const std::string& name, std::string& why) const;
     void report(const std::string& name, const std::string& why);
     std::uint64_t lengthMs(const ClipId& clip);
     int freeMusicVoice() const;

@@ -11,16 +11,14 @@
 #include <system_error>
 
 #include "platform/sdl/font_file.h"
+#include "tests/support/file_bytes.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::bytesOf;
 
 // The font as the check reads a file of `size` bytes: its head and its size.
 std::string faultWhenCutTo(const std::string& font, std::size_t size) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdl/picture_file.h"
+#include "tests/support/file_bytes.h"
 
 namespace engine {
 namespace {
@@ -52,10 +53,7 @@ TEST(PictureFile, ReadsTheCookedKindsAsArgb) {
     }
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::bytesOf;
 
 std::string bigEndian32(std::uint32_t v) {
     return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};

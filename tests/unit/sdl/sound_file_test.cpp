@@ -14,6 +14,7 @@
 
 #include "platform/sdl/ogg_length.h"
 #include "platform/sdl/sound_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ogg_pages.h"
 
 namespace engine {
@@ -26,10 +27,7 @@ constexpr int kRate = 44100;
 const fs::path kSounds = fs::path(ESCAPE_ASSET_DIR) / "sounds";
 const fs::path kFixtures = fs::path(ESCAPE_SOURCE_DIR) / "tests" / "fixtures" / "sounds";
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::bytesOf;
 
 void putLittleEndian(std::string& s, std::size_t at, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));

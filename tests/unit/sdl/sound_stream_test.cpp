@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/sdl/sound_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ogg_pages.h"
 
 namespace engine {
@@ -27,10 +28,7 @@ constexpr int kRate = 44100;
 const fs::path kSounds = fs::path(ESCAPE_ASSET_DIR) / "sounds";
 const fs::path kFixtures = fs::path(ESCAPE_SOURCE_DIR) / "tests" / "fixtures" / "sounds";
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::bytesOf;
 
 // `frames` frames of the stream, read in buffers of the given sizes in turn (as a device asks).
 std::vector<std::int16_t> readFrames(Stream& s, std::size_t frames, const std::vector<std::size_t>& buffers) {
