@@ -24,11 +24,11 @@ const checkout = path.resolve(__dirname, '..', '..');
 const kMarker = '<meta name="escape-build" content="second">';
 const kOldDate = new Date('2020-01-01T00:00:00Z');
 
-// The names the service worker keeps for offline play.
-function workerFiles(dir) {
+// The names the service worker keeps for offline play: the site's files, or its asset packages.
+function workerFiles(dir, list = 'FILES') {
   const text = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
-  const list = text.match(/const FILES = \[(.*)\];/)[1];
-  return [...list.matchAll(/'([^']*)'/g)].map((m) => m[1]);
+  const names = text.match(new RegExp(`const ${list} = \\[(.*)\\];`))[1];
+  return [...names.matchAll(/'([^']*)'/g)].map((m) => m[1]);
 }
 const cacheName = (dir) => fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/const CACHE = '([^']+)'/)[1];
 
@@ -45,9 +45,12 @@ function nextBuild(from, to) {
   copySite(from, to);
   const page = path.join(to, 'index.html');
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', `<head>\n${kMarker}`));
-  const files = workerFiles(from).filter((n) => n !== './').map((n) => n.replace(/^\.\//, ''));
+  const bare = (names) => names.filter((n) => n !== './').map((n) => n.replace(/^\.\//, ''));
+  const packages = path.join(to, '..', path.basename(to) + '-packages.txt');
+  fs.writeFileSync(packages, bare(workerFiles(from, 'PACKAGES')).join('\n') + '\n');
   execFileSync('cmake', [`-DSITE=${to}`, `-DTEMPLATE=${path.join(checkout, 'platform/web/sw.js.in')}`,
-                         `-DFILES=${files.join(';')}`, '-P', path.join(checkout, 'platform/web/write_worker.cmake')]);
+                         `-DFILES=${bare(workerFiles(from)).join(';')}`, `-DFILE_LIST=${packages}`,
+                         '-P', path.join(checkout, 'platform/web/write_worker.cmake')]);
 }
 
 async function main() {
@@ -59,7 +62,7 @@ async function main() {
         assert.equal(bytes.includes(Buffer.from(folder + '/')), false, `${name} names ${folder}`);
       }
     }
-    for (const name of workerFiles(site)) assert.match(name, /^\.\//);
+    for (const name of [...workerFiles(site), ...workerFiles(site, 'PACKAGES')]) assert.match(name, /^\.\//);
   });
 
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'escape-room-update-'));
