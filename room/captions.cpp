@@ -29,7 +29,11 @@ float Captions::panelX(const engine::ObjRef& panel) const { return panel ? panel
 
 void Captions::start() {
     seen_ = currentFlags();
-    if (line) line->setActive(false);
+    if (line) {
+        if (auto* label = line->get<engine::Label>()) labelColour_ = label->color();
+        if (auto* back = line->get<engine::Picture>()) backColour_ = back->tint();
+        line->setActive(false);
+    }
     world().watchTaps(*this, *this);
 }
 
@@ -68,6 +72,8 @@ void Captions::show(const LocalText& text) {
     if (auto* label = line->get<engine::Label>()) label->setText(shown_);
     line->setActive(true);
     hideAt_ = world().timeSinceStart() + seconds;
+    fadeStart_ = world().timeSinceStart();
+    fadeTo(0);
 }
 
 void Captions::update() {
@@ -81,13 +87,28 @@ void Captions::update() {
         hideAt_ = -1;
         if (line) line->setActive(false);
     }
+    stepFade();
     stepShake();
 }
 
 double Captions::secondsUntilWork() const {
-    if (!shaken_.empty()) return 0;
+    if (!shaken_.empty() || fadeStart_ >= 0) return 0;
     if (showing()) return std::max(0.0, hideAt_ - world().timeSinceStart());
     return engine::kNoDueWork;
+}
+
+void Captions::fadeTo(float fraction) {
+    float opacity = kFadeFrom + (1 - kFadeFrom) * std::clamp(fraction, 0.0f, 1.0f);
+    auto faded = [opacity](engine::Color c) { return engine::Color{c.r, c.g, c.b, c.a * opacity}; };
+    if (auto* label = line->get<engine::Label>()) label->setColor(faded(labelColour_));
+    if (auto* back = line->get<engine::Picture>()) back->setTint(faded(backColour_));
+}
+
+void Captions::stepFade() {
+    if (fadeStart_ < 0 || !line) return;
+    auto fraction = static_cast<float>((world().timeSinceStart() - fadeStart_) / kFadeSeconds);
+    fadeTo(fraction);
+    if (fraction >= 1) fadeStart_ = -1;
 }
 
 void Captions::startShake(const std::vector<engine::ObjRef>& objects) {

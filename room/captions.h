@@ -29,7 +29,8 @@ public:
     void afterTap(const engine::SceneObject& control) override;
 
     // Shows `text` for `seconds`, in the device's language; texts shown in the same frame (a tap
-    // and a change it caused elsewhere) are shown together.
+    // and a change it caused elsewhere) are shown together. Each showing fades the line in, so a
+    // second tap on the same thing visibly answers although the words stay the same.
     void show(const LocalText& text);
     bool showing() const { return hideAt_ >= 0; }
 
@@ -42,6 +43,8 @@ public:
 
     static constexpr float kShakeSeconds = 0.4f;
     static constexpr float kShakeUnits = 16;
+    static constexpr float kFadeSeconds = 0.3f;
+    static constexpr float kFadeFrom = 0.15f;  // of the line's own opacity
 
 private:
     using Flags = std::array<bool, FlagManager::kCount>;
@@ -53,6 +56,8 @@ private:
     void startShake(const std::vector<engine::ObjRef>& objects);
     void stepShake();
     float panelX(const engine::ObjRef& panel) const;
+    void fadeTo(float fraction);
+    void stepFade();
 
     Flags seen_{};                       // the flags as the last frame left them (for the events)
     Flags beforeTap_{};
@@ -65,6 +70,8 @@ private:
     std::string shown_;
     std::vector<Shaken> shaken_;
     double shakeStart_ = 0;
+    engine::Color labelColour_, backColour_;  // the line's own colours, reached at the fade's end
+    double fadeStart_ = -1;                   // below 0: no fade runs
 };
 
 }  // namespace game

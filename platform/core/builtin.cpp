@@ -37,6 +37,12 @@ void Label::setFontSize(int size) {
     world().markChanged();
 }
 
+void Label::setColor(Color color) {
+    if (color_ == color) return;
+    color_ = color;
+    world().markChanged();
+}
+
 Align Label::align() const {
     if (align_ == "left") return Align::Left;
     if (align_ == "right") return Align::Right;

@@ -37,6 +37,7 @@ public:
     int fontSize() const { return fontSize_; }
     void setFontSize(int size);
     Color color() const { return color_; }
+    void setColor(Color color);
     Align align() const;
 
     std::string text_;

@@ -15,7 +15,7 @@ CAPTION_SPOTS = (
     (1, "Portrait", (0, 458, 130, 236)),
     (1, "Window", (-285, 300, 210, 390)),
     (70, "Disc", (0, 60, 700, 700)),
-    (8, "Bird", (0, 40, 820, 640)),
+    (8, "Bird", (0, 20, 760, 560)),
     (30, "Lids", (0, -183, 842, 395)),
     (31, "Lamp", (-250, -9, 364, 402)),
     (63, "Books", (-210, 130, 322, 475)),
@@ -56,6 +56,69 @@ CAPTION_SPOTS = (
     (6, "Drawer", (-301, -196, 188, 120)),
     (84, "Key", (140, 290, 120, 270)),
     (84, "BigGear", (-107, 188, 280, 224)),
+    # the rugs of the other walls, as on the north wall: between the look controls and left of them
+    (5, "Rug", (31, -485, 240, 150)),
+    (5, "RugLeft", (-350, -485, 140, 120)),
+    (6, "Rug", (31, -500, 240, 120)),
+    (7, "Rug", (31, -480, 240, 160)),
+    (7, "RugLeft", (-345, -490, 130, 120)),
+    # things of a wall that show at the edge of a close-up answer there too
+    (2, "Window", (-480, 360, 120, 440)),
+    (2, "Curtain", (-360, 300, 120, 560)),
+    (2, "Box", (480, 145, 120, 270)),
+    (3, "Window", (-480, 360, 120, 440)),
+    (3, "Curtain", (-360, 300, 120, 560)),
+    (3, "Box", (480, 145, 120, 270)),
+    (53, "Cage", (-460, 390, 160, 380)),
+    (53, "MusicBox", (-460, -60, 160, 240)),
+    (53, "Mechanism", (420, 330, 240, 460)),
+    (53, "Chest", (445, -320, 190, 300)),
+    (52, "Cage", (-450, 400, 180, 340)),
+    (52, "MusicBox", (-450, -10, 180, 200)),
+    (52, "Mechanism", (385, 230, 300, 480)),
+    (52, "Chest", (430, -300, 200, 320)),
+    (60, "Grille", (-440, -50, 200, 500)),
+    (61, "Grille", (-440, -50, 200, 500)),
+    (67, "Cupboard", (-460, 0, 160, 800)),
+    (67, "Arch", (460, 0, 160, 800)),
+    (68, "Cupboard", (-460, 0, 160, 800)),
+    (68, "Arch", (460, 0, 160, 800)),
+    # the wardrobe once its plate is off: the doors open by the handle only
+    (3, "WardrobeTop", (-3, 355, 466, 356)),
+    (3, "WardrobeBase", (-3, -210, 466, 396)),
+    (3, "DoorLeft", (-142, 83, 188, 184)),
+    (3, "DoorRight", (168, 83, 124, 184)),
+    # the door's mechanism: the door beside it, the rod into the door, the tray under it
+    (84, "Door", (-480, 40, 120, 900)),
+    (84, "Rod", (-330, 180, 150, 120)),
+    (84, "Tray", (0, -335, 460, 130)),
+    (85, "Door", (-480, 40, 120, 900)),
+    (85, "Rod", (-330, 180, 150, 120)),
+    (85, "Tray", (0, -335, 460, 130)),
+    (85, "Key", (140, 290, 120, 270)),
+    (85, "BigGear", (-150, 215, 200, 170)),
+    (86, "Door", (-480, 40, 120, 900)),
+    (86, "Rod", (-330, 180, 150, 120)),
+    (87, "Door", (-480, 40, 120, 900)),
+    (87, "Rod", (-330, 180, 150, 120)),
+    (87, "Tray", (0, -335, 460, 130)),
+    (69, "Crank", (440, -250, 120, 260)),
+    (69, "Inlay", (-20, -330, 240, 120)),
+    (53, "Knob", (-50, -40, 120, 120)),
+    (53, "Panels", (-30, 290, 380, 400)),
+    (53, "PanelsLow", (-30, -300, 360, 200)),
+    (60, "Bulb", (90, 370, 160, 220)),
+    (61, "Bulb", (90, 370, 160, 220)),
+    # the painting's frame around the picture
+    (8, "FrameTop", (0, 360, 900, 120)),
+    (8, "FrameBottom", (0, -320, 900, 120)),
+    (8, "FrameLeft", (-440, 20, 120, 560)),
+    (8, "FrameRight", (440, 20, 120, 560)),
+    (31, "Blotter", (270, -360, 400, 160)),
+    # under the desk's top, which its own spot opens
+    (5, "Drawers", (20, -245, 420, 170)),
+    (63, "Plank", (0, -215, 816, 150)),
+    (64, "Plank", (0, -215, 816, 150)),
 )
 
 # The same answer for every wrong item offered to a spot.
@@ -88,6 +151,37 @@ SHUTTER = ("A brass shutter closes over the machine's face. It won't open by han
            "真鍮のシャッターが機械の正面を閉ざしている。手では開かない。",
            "놋쇠 셔터가 기계 앞면을 덮고 있다. 손으로는 열리지 않는다.")
 RUG = ("A worn red rug. Nothing underneath.", "すり切れた赤い敷物。下には何もない。", "닳은 붉은 깔개. 밑에는 아무것도 없다.")
+GREEN_RUG = ("A worn green rug before the door. Nothing underneath.", "扉の前の、すり切れた緑の敷物。下には何もない。",
+             "문 앞의 닳은 초록 깔개. 밑에는 아무것도 없다.")
+WINDOW = ("The window is fastened shut. The sun is going down.", "窓は固く閉ざされている。日が沈んでいく。",
+          "창문은 단단히 잠겨 있다. 해가 지고 있다.")
+CURTAIN = ("Heavy green curtains, drawn back from the window.", "窓の脇に寄せられた、厚い緑のカーテン。",
+           "창가로 젖혀 둔 두꺼운 초록 커튼.")
+SHELF_BOX = ("A small box with five dials sits on the shelf beside the wardrobe.",
+             "洋服だんすの横の棚に、五つのダイヤルの小箱がある。", "옷장 옆 선반에 다이얼 다섯 개가 달린 작은 상자가 있다.")
+FREE_DOORS = ("The plate is off. The doors open by their handle.", "板は外れた。扉は取っ手で開く。",
+              "판이 떨어졌다. 문은 손잡이로 연다.")
+BESIDE_DOOR_CAGE = ("The birdcage hangs on the wall beside the door.", "扉の横の壁に鳥かごが掛かっている。",
+                    "문 옆 벽에 새장이 걸려 있다.")
+BESIDE_DOOR_MUSIC_BOX = ("A music box stands on the little table beside the door.", "扉の横の小さな台に、オルゴールが置いてある。",
+                         "문 옆 작은 탁자 위에 오르골이 놓여 있다.")
+BESIDE_DOOR_MECHANISM = ("A brass mechanism is set in the wall beside the door.", "扉の横の壁に、真鍮の仕掛けがはめ込まれている。",
+                         "문 옆 벽에 놋쇠 장치가 박혀 있다.")
+BESIDE_DOOR_CHEST = ("A chest with nine coloured dials stands by the wall.", "九つの色つきダイヤルの箱が壁際にある。",
+                     "색색의 다이얼 아홉 개가 달린 궤짝이 벽가에 있다.")
+GRILLE = ("An iron grille bars the alcove. It is fixed to the machine beside it.",
+          "鉄の格子がくぼみをふさいでいる。隣の機械とつながっている。", "쇠창살이 벽감을 막고 있다. 옆의 기계와 이어져 있다.")
+OPEN_ARCH = ("The alcove's arch stands open now.", "くぼみのアーチはもう開いている。", "벽감의 아치가 이제 열려 있다.")
+TALL_CUPBOARD = ("The tall cupboard stands beside the pedestal.", "台座の横に、背の高い戸棚がある。", "받침대 옆에 키 큰 찬장이 있다.")
+MECHANISM_DOOR = ("The study's door, right beside the mechanism.", "仕掛けのすぐ横に、書斎の扉がある。", "장치 바로 옆에 서재 문이 있다.")
+ROD = ("An iron rod runs from the mechanism into the door.", "鉄の棒が仕掛けから扉の中へ伸びている。", "쇠막대가 장치에서 문 안으로 뻗어 있다.")
+TRAY = ("An empty tray at the foot of the mechanism.", "仕掛けの下の、空の受け皿。", "장치 아래쪽의 빈 받침 접시.")
+CLAMPED_KEY = ("A brass key, held fast behind a clamp.", "真鍮の鍵が、留め金の奥にしっかり挟まれている。",
+               "놋쇠 열쇠가 죔쇠 뒤에 단단히 물려 있다.")
+FRAME = ("A heavy gilt frame, hung firm. Nothing behind it.", "重い金色の額。しっかり掛かっていて、裏には何もない。",
+         "묵직한 금빛 액자. 단단히 걸려 있고 뒤에는 아무것도 없다.")
+PANELS = ("Solid oak panels. The door won't give.", "頑丈な樫の鏡板。扉はびくともしない。", "단단한 참나무 판. 문은 꿈쩍도 않는다.")
+PLANK = ("A plain wooden shelf, fixed firm to the wall.", "壁にしっかり留められた、ただの木の棚。", "벽에 단단히 박힌 평범한 나무 선반.")
 FEW_BOOKS = ("A few old books; nothing tucked between them.", "古い本が数冊。間には何も挟まっていない。",
              "낡은 책 몇 권. 사이에 끼워진 것은 없다.")
 
@@ -134,13 +228,10 @@ TAPS = (
                             "시계태엽 아래의 빈 고리."))
     + refusal("V072_Holder", ("An empty stand with three prongs, made to hold a stone.", "三本爪の空の台。石をのせる形だ。",
                               "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."))
-    + [("V007_Grille", [], ("An iron grille bars the alcove. It is fixed to the machine beside it.",
-                            "鉄の格子がくぼみをふさいでいる。隣の機械とつながっている。",
-                            "쇠창살이 벽감을 막고 있다. 옆의 기계와 이어져 있다."))]
+    + [("V007_Grille", [], GRILLE)]
     + [("V001_Portrait", [], ("A stern old scholar looks down at the room.", "厳しい顔の老学者が部屋を見下ろしている。",
                                "엄격한 얼굴의 노학자가 방을 내려다본다.")),
-       ("V001_Window", [], ("The window is fastened shut. The sun is going down.", "窓は固く閉ざされている。日が沈んでいく。",
-                             "창문은 단단히 잠겨 있다. 해가 지고 있다.")),
+       ("V001_Window", [], WINDOW),
        ("V070_Disc", [], ("The music plays. Enamel birds are set all around the disc.", "音楽が鳴っている。円盤には七宝の鳥がずらりと並ぶ。",
                           "음악이 울린다. 원반에는 칠보 새들이 빙 둘러 박혀 있다."))]
     + [("V008_Bird", [], ("A little bird pecks at sunflower seeds.", "小鳥がひまわりの種をついばんでいる。",
@@ -171,8 +262,7 @@ TAPS = (
     + [("V030_Lids", [], ("Both lids are shut fast, as if waiting for something.",
                           "二つのふたは固く閉じている。何かを待っているようだ。",
                           "두 뚜껑이 꽉 닫혀 있다. 무언가를 기다리는 듯하다."))]
-    + [("V001_Curtain", [], ("Heavy green curtains, drawn back from the window.", "窓の脇に寄せられた、厚い緑のカーテン。",
-                             "창가로 젖혀 둔 두꺼운 초록 커튼.")),
+    + [("V001_Curtain", [], CURTAIN),
        ("V001_Rug", [], RUG),
        ("V001_RugLeft", [], RUG),
        ("V002_WardrobeTop", [], WARDROBE),
@@ -198,11 +288,45 @@ TAPS = (
        ("V049_Books", [], FEW_BOOKS),
        ("V050_Books", [], FEW_BOOKS),
        ("V006_Drawer", [], ("The little drawer is empty.", "小さな引き出しは空だ。", "작은 서랍은 비어 있다.")),
-       ("V084_Key", [], ("A brass key, held fast behind a clamp.", "真鍮の鍵が、留め金の奥にしっかり挟まれている。",
-                         "놋쇠 열쇠가 죔쇠 뒤에 단단히 물려 있다.")),
+       ("V084_Key", [], CLAMPED_KEY),
        ("V084_BigGear", [], ("A large gear, fixed on its axle. Its teeth reach toward the empty axle beside it.",
                              "軸に据えられた大きな歯車。歯は隣の空の軸のほうへ伸びている。",
                              "축에 고정된 큰 톱니바퀴. 톱니가 옆의 빈 축 쪽으로 뻗어 있다."))]
+    + [("V%03d_%s" % (view, name), [], text) for view, name, text in (
+        (5, "Rug", RUG), (5, "RugLeft", RUG), (6, "Rug", GREEN_RUG), (7, "Rug", RUG), (7, "RugLeft", RUG),
+        (2, "Window", WINDOW), (2, "Curtain", CURTAIN), (2, "Box", SHELF_BOX),
+        (3, "Window", WINDOW), (3, "Curtain", CURTAIN), (3, "Box", SHELF_BOX),
+        (3, "WardrobeTop", FREE_DOORS), (3, "WardrobeBase", FREE_DOORS), (3, "DoorLeft", FREE_DOORS),
+        (3, "DoorRight", FREE_DOORS),
+        (53, "Cage", BESIDE_DOOR_CAGE), (53, "MusicBox", BESIDE_DOOR_MUSIC_BOX), (53, "Mechanism", BESIDE_DOOR_MECHANISM),
+        (53, "Chest", BESIDE_DOOR_CHEST), (52, "Cage", BESIDE_DOOR_CAGE), (52, "MusicBox", BESIDE_DOOR_MUSIC_BOX),
+        (52, "Mechanism", BESIDE_DOOR_MECHANISM), (52, "Chest", BESIDE_DOOR_CHEST),
+        (53, "Panels", PANELS), (53, "PanelsLow", PANELS),
+        (60, "Grille", GRILLE), (61, "Grille", GRILLE),
+        (67, "Cupboard", TALL_CUPBOARD), (68, "Cupboard", TALL_CUPBOARD),
+        (84, "Door", MECHANISM_DOOR), (85, "Door", MECHANISM_DOOR), (86, "Door", MECHANISM_DOOR),
+        (87, "Door", MECHANISM_DOOR), (84, "Rod", ROD), (85, "Rod", ROD), (86, "Rod", ROD), (87, "Rod", ROD),
+        (84, "Tray", TRAY), (85, "Tray", TRAY), (87, "Tray", TRAY), (85, "Key", CLAMPED_KEY),
+        (8, "FrameTop", FRAME), (8, "FrameBottom", FRAME), (8, "FrameLeft", FRAME), (8, "FrameRight", FRAME),
+        (63, "Plank", PLANK), (64, "Plank", PLANK))]
+    + [(arch, ["!PairOneSolved"], GRILLE) for arch in ("V067_Arch", "V068_Arch")]
+    + [(arch, [], OPEN_ARCH) for arch in ("V067_Arch", "V068_Arch")]
+    + [("V085_BigGear", [], ("A large gear, fixed on its axle. Its teeth meet the gear beside it.",
+                             "軸に据えられた大きな歯車。歯が隣の歯車とかみ合っている。",
+                             "축에 고정된 큰 톱니바퀴. 톱니가 옆의 톱니바퀴와 맞물려 있다.")),
+       ("V069_Crank", ["Item10Applied"], ("The crank turns with the tune.", "曲に合わせてクランクが回っている。",
+                                          "곡에 맞춰 크랭크가 돌고 있다.")),
+       ("V069_Crank", [], ("The crank turns freely. There is nothing to play yet.", "クランクは空回りする。まだ鳴らすものがない。",
+                           "크랭크가 헛돈다. 아직 울릴 것이 없다.")),
+       ("V069_Inlay", [], ("A little bird of pale wood, inlaid in the box's front.", "箱の正面に、薄い色の木で小鳥が象眼されている。",
+                           "상자 앞면에 옅은 나무로 작은 새가 상감되어 있다.")),
+       ("V053_Knob", [], ("The knob turns, but the door stays shut.", "取っ手は回るが、扉は開かない。",
+                          "손잡이는 돌아가지만 문은 열리지 않는다.")),
+       ("V060_Bulb", [], ("The bulb on top is dark.", "上の電球は消えている。", "위쪽 전구가 꺼져 있다.")),
+       ("V061_Bulb", [], ("The bulb on top glows.", "上の電球が灯っている。", "위쪽 전구가 빛난다.")),
+       ("V031_Blotter", [], ("A green leather blotter, worn and blank.", "緑の革の下敷き。すり切れていて、何も書かれていない。",
+                             "초록 가죽 압지. 닳았고 아무것도 쓰여 있지 않다.")),
+       ("V005_Drawers", [], ("The desk's drawers hold only dust.", "机の引き出しには、ほこりしかない。", "책상 서랍에는 먼지뿐이다."))]
     # The locks: a wrong code. A lock that waits for something else gets the same answer: a player
     # cannot know its code before that, and "not yet" would read as "right code".
     + [("V%03d_Answer" % view, [], WRONG_CODE, dials(view, count))

@@ -25,7 +25,8 @@ const char* kSpots = R"({"name": "Lid", "pos": [-300, 0], "size": [200, 200],
                         {"name": "Dial1", "pos": [-100, 500], "size": [50, 50]},
                         {"name": "Dial2", "pos": [100, 500], "size": [50, 50]},
                         {"name": "Line", "pos": [0, -800], "size": [900, 100],
-                         "components": [{"type": "Label", "text": ""}]},
+                         "components": [{"type": "Picture", "tint": [0.1, 0.1, 0.1, 0.8]},
+                                        {"type": "Label", "text": "", "color": [0.9, 0.9, 0.8, 1]}]},
                         {"name": "OpenLid", "active": false}, {"name": "ShutLid"})";
 
 std::string captionsObject(const std::string& extra = "") {
@@ -258,6 +259,28 @@ TEST_F(CaptionsTest, ACaptionShownAfterALongWaitStaysItsTime) {
     g.frame(60);
     EXPECT_TRUE(captionShown());
     g.frame(80);
+    EXPECT_FALSE(captionShown());
+}
+
+TEST_F(CaptionsTest, ARepeatedTapFadesTheSameLineInAgainAndRestartsItsTime) {
+    auto textOpacity = [&] { return g.object("Line").get<engine::Label>()->color().a; };
+    auto backOpacity = [&] { return g.object("Line").get<engine::Picture>()->tint().a; };
+    tap(-300, 0);
+    EXPECT_LT(textOpacity(), 0.5f);  // the first showing fades in too
+    g.frame(30);
+    EXPECT_FLOAT_EQ(textOpacity(), 1);
+    EXPECT_FLOAT_EQ(backOpacity(), 0.8f);
+    g.frame(60);  // 1.5 s of the caption's 2
+    tap(-300, 0);
+    EXPECT_EQ(caption(), "It's locked.");
+    EXPECT_LT(textOpacity(), 0.5f);
+    EXPECT_LT(backOpacity(), 0.4f);
+    g.frame(30);
+    EXPECT_FLOAT_EQ(textOpacity(), 1);
+    EXPECT_FLOAT_EQ(backOpacity(), 0.8f);
+    g.frame(60);  // 3 s after the first tap, 1.5 s after the second
+    EXPECT_TRUE(captionShown());
+    g.frame(40);
     EXPECT_FALSE(captionShown());
 }
 
