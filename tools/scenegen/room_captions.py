@@ -83,6 +83,14 @@ CAPTION_SPOTS = (
     (67, "Arch", (460, 0, 160, 800)),
     (68, "Cupboard", (-460, 0, 160, 800)),
     (68, "Arch", (460, 0, 160, 800)),
+    (49, "Arch", (470, 50, 140, 900)),
+    (50, "Arch", (470, 50, 140, 900)),
+    (46, "Pedestal", (460, -110, 160, 220)),
+    (9, "Pedestal", (-480, -100, 120, 500)),
+    (9, "Machine", (420, 440, 200, 280)),
+    (9, "Safe", (420, -275, 200, 370)),
+    (13, "Door", (480, 150, 120, 700)),
+    (14, "Door", (480, 150, 120, 700)),
     # the wardrobe once its plate is off: the doors open by the handle only
     (3, "WardrobeTop", (-3, 355, 466, 356)),
     (3, "WardrobeBase", (-3, -210, 466, 396)),
@@ -151,14 +159,13 @@ SHUTTER = ("A brass shutter closes over the machine's face. It won't open by han
            "真鍮のシャッターが機械の正面を閉ざしている。手では開かない。",
            "놋쇠 셔터가 기계 앞면을 덮고 있다. 손으로는 열리지 않는다.")
 RUG = ("A worn red rug. Nothing underneath.", "すり切れた赤い敷物。下には何もない。", "닳은 붉은 깔개. 밑에는 아무것도 없다.")
-GREEN_RUG = ("A worn green rug before the door. Nothing underneath.", "扉の前の、すり切れた緑の敷物。下には何もない。",
-             "문 앞의 닳은 초록 깔개. 밑에는 아무것도 없다.")
+GREEN_RUG = ("A worn green rug. Nothing underneath.", "すり切れた緑の敷物。下には何もない。", "닳은 초록 깔개. 밑에는 아무것도 없다.")
 WINDOW = ("The window is fastened shut. The sun is going down.", "窓は固く閉ざされている。日が沈んでいく。",
           "창문은 단단히 잠겨 있다. 해가 지고 있다.")
 CURTAIN = ("Heavy green curtains, drawn back from the window.", "窓の脇に寄せられた、厚い緑のカーテン。",
            "창가로 젖혀 둔 두꺼운 초록 커튼.")
-SHELF_BOX = ("A small box with five dials sits on the shelf beside the wardrobe.",
-             "洋服だんすの横の棚に、五つのダイヤルの小箱がある。", "옷장 옆 선반에 다이얼 다섯 개가 달린 작은 상자가 있다.")
+SHELF_BOX = ("A small box with five dials sits on the shelf.", "棚の上に、五つのダイヤルの小箱がある。",
+             "선반 위에 다이얼 다섯 개가 달린 작은 상자가 있다.")
 FREE_DOORS = ("The plate is off. The doors open by their handle.", "板は外れた。扉は取っ手で開く。",
               "판이 떨어졌다. 문은 손잡이로 연다.")
 BESIDE_DOOR_CAGE = ("The birdcage hangs on the wall beside the door.", "扉の横の壁に鳥かごが掛かっている。",
@@ -170,15 +177,18 @@ BESIDE_DOOR_MECHANISM = ("A brass mechanism is set in the wall beside the door."
 BESIDE_DOOR_CHEST = ("A chest with nine coloured dials stands by the wall.", "九つの色つきダイヤルの箱が壁際にある。",
                      "색색의 다이얼 아홉 개가 달린 궤짝이 벽가에 있다.")
 GRILLE = ("An iron grille bars the alcove. It is fixed to the machine beside it.",
-          "鉄の格子がくぼみをふさいでいる。隣の機械とつながっている。", "쇠창살이 벽감을 막고 있다. 옆의 기계와 이어져 있다.")
+          "鉄の格子がくぼみをふさぐ。隣の機械とつながっている。", "쇠창살이 벽감을 막고 있다. 옆의 기계와 이어져 있다.")
 OPEN_ARCH = ("The alcove's arch stands open now.", "くぼみのアーチはもう開いている。", "벽감의 아치가 이제 열려 있다.")
 TALL_CUPBOARD = ("The tall cupboard stands beside the pedestal.", "台座の横に、背の高い戸棚がある。", "받침대 옆에 키 큰 찬장이 있다.")
 MECHANISM_DOOR = ("The study's door, right beside the mechanism.", "仕掛けのすぐ横に、書斎の扉がある。", "장치 바로 옆에 서재 문이 있다.")
+CAGE_SIDE_DOOR = ("The study's door, right beside the cage.", "鳥かごのすぐ横に、書斎の扉がある。", "새장 바로 옆에 서재 문이 있다.")
+PEDESTAL = ("The pedestal with its brass cup stands close by.", "真鍮の杯をのせた台座がすぐそばにある。",
+            "놋쇠 잔이 놓인 받침대가 바로 옆에 있다.")
 ROD = ("An iron rod runs from the mechanism into the door.", "鉄の棒が仕掛けから扉の中へ伸びている。", "쇠막대가 장치에서 문 안으로 뻗어 있다.")
 TRAY = ("An empty tray at the foot of the mechanism.", "仕掛けの下の、空の受け皿。", "장치 아래쪽의 빈 받침 접시.")
 CLAMPED_KEY = ("A brass key, held fast behind a clamp.", "真鍮の鍵が、留め金の奥にしっかり挟まれている。",
                "놋쇠 열쇠가 죔쇠 뒤에 단단히 물려 있다.")
-FRAME = ("A heavy gilt frame, hung firm. Nothing behind it.", "重い金色の額。しっかり掛かっていて、裏には何もない。",
+FRAME = ("A heavy gilt frame, hung firm. Nothing behind it.", "重い金色の額。しっかり掛かり、裏には何もない。",
          "묵직한 금빛 액자. 단단히 걸려 있고 뒤에는 아무것도 없다.")
 PANELS = ("Solid oak panels. The door won't give.", "頑丈な樫の鏡板。扉はびくともしない。", "단단한 참나무 판. 문은 꿈쩍도 않는다.")
 PLANK = ("A plain wooden shelf, fixed firm to the wall.", "壁にしっかり留められた、ただの木の棚。", "벽에 단단히 박힌 평범한 나무 선반.")
@@ -290,7 +300,7 @@ TAPS = (
        ("V006_Drawer", [], ("The little drawer is empty.", "小さな引き出しは空だ。", "작은 서랍은 비어 있다.")),
        ("V084_Key", [], CLAMPED_KEY),
        ("V084_BigGear", [], ("A large gear, fixed on its axle. Its teeth reach toward the empty axle beside it.",
-                             "軸に据えられた大きな歯車。歯は隣の空の軸のほうへ伸びている。",
+                             "軸に据えた大きな歯車。歯は隣の空の軸へ伸びている。",
                              "축에 고정된 큰 톱니바퀴. 톱니가 옆의 빈 축 쪽으로 뻗어 있다."))]
     + [("V%03d_%s" % (view, name), [], text) for view, name, text in (
         (5, "Rug", RUG), (5, "RugLeft", RUG), (6, "Rug", GREEN_RUG), (7, "Rug", RUG), (7, "RugLeft", RUG),
@@ -308,12 +318,15 @@ TAPS = (
         (87, "Door", MECHANISM_DOOR), (84, "Rod", ROD), (85, "Rod", ROD), (86, "Rod", ROD), (87, "Rod", ROD),
         (84, "Tray", TRAY), (85, "Tray", TRAY), (87, "Tray", TRAY), (85, "Key", CLAMPED_KEY),
         (8, "FrameTop", FRAME), (8, "FrameBottom", FRAME), (8, "FrameLeft", FRAME), (8, "FrameRight", FRAME),
-        (63, "Plank", PLANK), (64, "Plank", PLANK))]
-    + [(arch, ["!PairOneSolved"], GRILLE) for arch in ("V067_Arch", "V068_Arch")]
-    + [(arch, [], OPEN_ARCH) for arch in ("V067_Arch", "V068_Arch")]
-    + [("V085_BigGear", [], ("A large gear, fixed on its axle. Its teeth meet the gear beside it.",
-                             "軸に据えられた大きな歯車。歯が隣の歯車とかみ合っている。",
-                             "축에 고정된 큰 톱니바퀴. 톱니가 옆의 톱니바퀴와 맞물려 있다.")),
+        (63, "Plank", PLANK), (64, "Plank", PLANK), (13, "Door", CAGE_SIDE_DOOR), (14, "Door", CAGE_SIDE_DOOR),
+        (46, "Pedestal", PEDESTAL), (9, "Pedestal", PEDESTAL),
+        (9, "Machine", ("The machine stands just beside the alcove.", "くぼみのすぐ横に機械がある。", "벽감 바로 옆에 기계가 있다.")),
+        (9, "Safe", ("A small iron safe with four dials, beside the alcove.", "くぼみの横に、四つのダイヤルの小さな鉄の金庫。",
+                     "벽감 옆에 다이얼 네 개가 달린 작은 쇠 금고.")))]
+    + [("V%03d_Arch" % view, ["!PairOneSolved"], GRILLE) for view in (49, 50, 67, 68)]
+    + [("V%03d_Arch" % view, [], OPEN_ARCH) for view in (49, 50, 67, 68)]
+    + [("V085_BigGear", [], ("A large fixed gear. Its teeth meet the gear beside it.",
+                             "軸に据えた大きな歯車。隣の歯車とかみ合っている。", "축에 고정된 큰 톱니바퀴. 옆 톱니바퀴와 맞물려 있다.")),
        ("V069_Crank", ["Item10Applied"], ("The crank turns with the tune.", "曲に合わせてクランクが回っている。",
                                           "곡에 맞춰 크랭크가 돌고 있다.")),
        ("V069_Crank", [], ("The crank turns freely. There is nothing to play yet.", "クランクは空回りする。まだ鳴らすものがない。",
@@ -324,7 +337,7 @@ TAPS = (
                           "손잡이는 돌아가지만 문은 열리지 않는다.")),
        ("V060_Bulb", [], ("The bulb on top is dark.", "上の電球は消えている。", "위쪽 전구가 꺼져 있다.")),
        ("V061_Bulb", [], ("The bulb on top glows.", "上の電球が灯っている。", "위쪽 전구가 빛난다.")),
-       ("V031_Blotter", [], ("A green leather blotter, worn and blank.", "緑の革の下敷き。すり切れていて、何も書かれていない。",
+       ("V031_Blotter", [], ("A green leather blotter, worn and blank.", "すり切れた緑の革の下敷き。何も書かれていない。",
                              "초록 가죽 압지. 닳았고 아무것도 쓰여 있지 않다.")),
        ("V005_Drawers", [], ("The desk's drawers hold only dust.", "机の引き出しには、ほこりしかない。", "책상 서랍에는 먼지뿐이다."))]
     # The locks: a wrong code. A lock that waits for something else gets the same answer: a player
