@@ -256,4 +256,7 @@
   addEventListener('focus', retryNow);
 
   Module.escapeSaves = { load: load, copy: copy, whenStored: whenStored, ended: ended };
+  // Opened while the program downloads, since the game's first frame waits for the saves; opening
+  // reads and writes nothing, so a tab that does not own the saves may do it too.
+  openDatabase();
 })();
