@@ -29,8 +29,9 @@ if (!siteDir) {
 }
 const kServer = path.join(__dirname, '..', '..', 'platform', 'web', 'serve.py');
 // What may arrive before the first frame, as sent (brotli where the browser takes it): the program
-// and the first scene's package. Everything at once, as one package, is seven times this.
-const kFirstFrameBytes = 1.2e6;
+// and the first scene's package without its sounds. Everything at once, as one package, is seven
+// times this.
+const kFirstFrameBytes = 1.0e6;
 const kStepTimeoutMs = 60000;
 const kLinks = [
   { name: '9 Mbit/s, 40 ms', latency: 40, bitsPerSecond: 9e6 },
