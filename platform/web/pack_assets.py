@@ -21,8 +21,9 @@ Writes SITE_DIR/assets-NAME.HASH.data (NAME: the scene's or the family's; HASH f
 so that a browser may keep a name for good), SITE_DIR/assets.js (the package table and the page's
 loader, LOADER_JS) and LIST (the package names, one per line, for the service worker's list), and
 removes the packages of earlier builds. With --page, also SITE_DIR/index.html from TEMPLATE, whose
-line <!--escape-first-loads--> becomes links that have the browser ask for the program and the first package while
-it reads the page, before any script has run: the first frame waits for nothing else.
+line <!--escape-first-loads--> becomes links that have the browser ask for the program and the
+first package while it reads the page, before any script has run: the first frame waits for
+nothing else.
 """
 import argparse
 import fnmatch
