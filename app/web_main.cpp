@@ -38,8 +38,10 @@ void frame() {
         int status = 0;
         engine::DeviceFacts device{engine::browserIsAndroid(), engine::browserDeviceModel(), &engine::browserOnline,
                                    &engine::browserSceneArrived};
-        g_game = engine::WindowedGame::open(engine::RuntimeOptions{"/assets", "/prefs"}, game::registerGameTypes,
-                                            std::cerr, status, std::move(device));
+        // The sounds come in a package right after the first frame.
+        engine::RuntimeOptions options{"/assets", "/prefs"};
+        options.arriving = &engine::browserFileArriving;
+        g_game = engine::WindowedGame::open(options, game::registerGameTypes, std::cerr, status, std::move(device));
         if (!g_game) {
             emscripten_cancel_main_loop();
             EM_ASM({ Module.escapeEnded(false); });

@@ -18,8 +18,10 @@ endforeach()
 # The toolchain's libc++ keeps coroutines under std::experimental; a one-header shim maps them.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/include)
 # Scenes that fail to load are reported through exceptions: catching must work in the browser too.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions: smaller and faster than emscripten's emulation, which sends every
+# call that may throw through JavaScript.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
 
 function(_escape_web_library name file)
   if(NOT EXISTS ${ESCAPE_WEB_PREFIX}/lib/${file})

@@ -39,9 +39,11 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
             if (found && noting_) noteOnce(noting_->pictures, name);
             return found;
         });
-        loader_.setClipCheck([this, dir = assets_ / "sounds"](const std::string& name) {
+        loader_.setClipCheck([this, dir = assets_ / "sounds", arriving = options.arriving](const std::string& name) {
             std::error_code ec;
-            bool found = plainAssetName(name) && std::filesystem::is_regular_file(dir / (name + kClipExtension), ec);
+            const std::string file = name + kClipExtension;
+            bool found = plainAssetName(name) && (std::filesystem::is_regular_file(dir / file, ec) ||
+                                                  (arriving && arriving("sounds/" + file)));
             if (found && noting_) noteOnce(noting_->clips, name);
             return found;
         });

@@ -24,6 +24,10 @@ struct RuntimeOptions {
     std::filesystem::path prefs;   // the preference store's folder
     std::string firstScene = "splash";
     bool checkAssetNames = true;  // refuse scenes that name pictures or clips the folder lacks
+    // Whether a file the folder lacks is still on its way ("sounds/se01.ogg", inside the folder): a
+    // backend that brings the sounds after the first frame (the web page) answers for them, and a
+    // scene naming such a clip is not refused. None: every clip must be in the folder.
+    std::function<bool(const std::string& file)> arriving = nullptr;
 };
 
 // The asset folder next to the running binary.

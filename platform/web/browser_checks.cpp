@@ -26,4 +26,9 @@ bool browserSceneArrived(const std::string& scene) {
                       scene.c_str()) != 0;
 }
 
+bool browserFileArriving(const std::string& file) {
+    return EM_ASM_INT({ return Module.escapeFileArriving ? Module.escapeFileArriving(UTF8ToString($0)) : 0; },
+                      file.c_str()) != 0;
+}
+
 }  // namespace engine

@@ -13,6 +13,8 @@ bool browserOnline();
 // Whether the page has unpacked the files of the scene (every scene it does not fetch later counts
 // as arrived, so that a misnamed scene is still refused by the loader).
 bool browserSceneArrived(const std::string& scene);
+// Whether a package the page fetches later holds the asset file ("sounds/se01.ogg").
+bool browserFileArriving(const std::string& file);
 
 // The model named in an Android user agent ("Linux; Android 10; Pixel 3 XL Build/QQ1A)" names
 // "Pixel 3 XL"); Google's phones get the maker's name in front, as the system itself names them.

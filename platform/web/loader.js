@@ -1,7 +1,8 @@
 // Loads the game into the page in the order a player needs it. The program and the first scene's
 // package (escapeAssetPackages[0]: the splash, the font, the settings) arrive before the game
-// starts, with a progress bar drawn meanwhile; the other scenes' packages follow one at a time
-// while the first screens play. A scene change the game asks for before its package has been
+// starts, with a progress bar drawn meanwhile; the other packages follow one at a time while the
+// first screens play, the first scene's sounds first (the game asks escapeFileArriving about the
+// files it lacks when it starts). A scene change the game asks for before its package has been
 // unpacked waits (Module.escapeSceneArrived answers no), that package is fetched next, and the bar
 // shows how much of it has come. Once every package is in, the window gets the event
 // 'escape-assets-arrived'.
@@ -111,12 +112,16 @@
     });
   }
 
+  // Both asked for at once, before the program's script has run (the page's links have the browser
+  // fetch them already; these requests are handed those answers). The program is compiled as it
+  // arrives.
   var firstPackage = fetchPackage(first, function (n) { startRead += n; });
+  var programFile = fetchCounting(escapeWasmFile.file, 'application/wasm', function (n) { startRead += n; });
   var programReady;
   var program = new Promise(function (resolve) { programReady = resolve; });
 
   Module.instantiateWasm = function (imports, receive) {
-    var response = fetchCounting(escapeWasmFile.file, 'application/wasm', function (n) { startRead += n; });
+    var response = programFile;
     var made = WebAssembly.instantiateStreaming
       ? WebAssembly.instantiateStreaming(response, imports)
       : response.then(function (r) { return r.arrayBuffer(); })
@@ -136,6 +141,11 @@
     }, stopped);
   });
   Promise.all([firstPackage, program]).then(fetchNext, function () {});
+
+  // Whether a package still to come holds the asset file ("sounds/se01.ogg").
+  Module.escapeFileArriving = function (file) {
+    return queue.some(function (p) { return p.files.some(function (entry) { return entry[0] === file; }); }) ? 1 : 0;
+  };
 
   // How long the game waited for each scene's package, in milliseconds.
   Module.escapeWaits = {};

@@ -2,6 +2,7 @@
 before the room's pictures and sounds have arrived.
 
     pack_assets.py ASSET_DIR SITE_DIR LIST LOADER_JS WASM FIRST_SCENE [--then SCENE...] [--family GLOB...]
+                   [--sounds-later] [--page TEMPLATE]
 
 A scene needs its scene file with every fragment it includes, and every cooked picture and sound
 whose name appears among its values. A family (GLOB, such as the flags) is needed whole by a scene
@@ -11,22 +12,30 @@ itself), because the program may need them at any moment; the page loads it befo
 starts. The other scenes follow in the order --then gives, then by name; each package holds what
 its scene needs that no earlier package holds, and names the packages its scene needs ("needs").
 A family travels in a package of its own after its first scene's, so that the scenes that share
-that scene's other files do not wait for it.
+that scene's other files do not wait for it. With --sounds-later, the first package's sounds
+travel in a package of their own right after it (FIRST_SCENE-sounds): the first frame plays none,
+and the program starts without them (the page tells it they are on their way); every later scene
+needs them, since the first scene's objects (the sound service) play them in every scene.
 
 Writes SITE_DIR/assets-NAME.HASH.data (NAME: the scene's or the family's; HASH from the contents,
 so that a browser may keep a name for good), SITE_DIR/assets.js (the package table and the page's
 loader, LOADER_JS) and LIST (the package names, one per line, for the service worker's list), and
-removes the packages of earlier builds.
+removes the packages of earlier builds. With --page, also SITE_DIR/index.html from TEMPLATE, whose
+line <!--escape-first-loads--> becomes links that have the browser ask for the program and the
+first package while it reads the page, before any script has run: the first frame waits for
+nothing else.
 """
 import argparse
 import fnmatch
 import hashlib
+import html
 import json
 import os
 import sys
 
 PICTURE_EXTENSIONS = (".png", ".jpg")
 SOUND_EXTENSIONS = (".ogg",)
+PAGE_MARK = "<!--escape-first-loads-->"
 
 
 def fail(message):
@@ -123,6 +132,8 @@ def main(argv):
     parser.add_argument("first_scene")
     parser.add_argument("--then", nargs="*", default=[])
     parser.add_argument("--family", nargs="*", default=[])
+    parser.add_argument("--sounds-later", action="store_true")
+    parser.add_argument("--page")
     args = parser.parse_args(argv[1:])
 
     scenes = sorted(os.path.splitext(f)[0] for f in os.listdir(os.path.join(args.asset_dir, "scenes"))
@@ -153,13 +164,26 @@ def main(argv):
             placed.update(family[2])
             packages.append(family)
 
+    start_sounds = None
+    if args.sounds_later:
+        first, _, files = packages[0]
+        sounds = [f for f in files if f.startswith("sounds/")]
+        if sounds:
+            start_sounds = f"{first}-sounds"
+            packages[0] = (first, first, [f for f in files if f not in sounds])
+            packages.insert(1, (start_sounds, None, sounds))
+
     # A scene may need files that an earlier package holds: it has arrived once all of them have.
     holder = {f: name for name, _, files in packages for f in files}
     position = [name for name, _, _ in packages]
     table, written = [], []
     for package, scene, files in packages:
-        holders = sorted({holder[f] for f in needs_of(scene, needs, everything, named_somewhere, order)},
-                         key=position.index) if scene else [package]
+        holders = {holder[f] for f in needs_of(scene, needs, everything, named_somewhere, order)} if scene else {package}
+        if start_sounds and scene == order[0]:
+            holders.discard(start_sounds)
+        elif start_sounds and scene:
+            holders.add(start_sounds)
+        holders = sorted(holders, key=position.index)
         data, index = bytearray(), []
         for rel in files:
             with open(os.path.join(args.asset_dir, rel), "rb") as f:
@@ -191,6 +215,24 @@ def main(argv):
             f"var escapeWasmFile = {json.dumps(wasm)};\n" + loader)
     write_text(os.path.join(args.site_dir, "assets.js"), text)
     write_text(args.list, "".join(n + "\n" for n in written))
+    if args.page:
+        write_page(args.page, os.path.join(args.site_dir, "index.html"),
+                   [(wasm["file"], "application/wasm"), (table[0]["data"], "application/octet-stream")])
+
+
+def write_page(template, target, first_loads):
+    """The page with links that ask for FIRST_LOADS ((file, type) pairs) at once. The loader fetches
+    them as same-origin requests, which "crossorigin" matches, so the browser hands it these answers."""
+    try:
+        with open(template, encoding="utf-8") as f:
+            page = f.read()
+    except OSError as e:
+        fail(f"cannot read {template}: {e}")
+    if page.count(PAGE_MARK) != 1:
+        fail(f"{template}: needs the line {PAGE_MARK} once, where the first loads are named")
+    links = "\n".join(f'<link rel="preload" href="{html.escape(name)}" as="fetch" type="{kind}" crossorigin>'
+                      for name, kind in first_loads)
+    write_text(target, page.replace(PAGE_MARK, links))
 
 
 def write_text(path, text):

@@ -210,7 +210,9 @@
       folder = path;
       FS.mkdir(folder);
       askToKeep();
-      return openDatabase().then(readAll).catch(function (e) {
+      var opening = firstOpening || openDatabase();
+      firstOpening = null;
+      return opening.then(readAll).catch(function (e) {
         // The game starts without its saves rather than not at all, and leaves them as they are.
         console.warn('escape-room: saved games cannot be read (' + (e && (e.name || e)) + ')');
         unread = true;
@@ -256,4 +258,8 @@
   addEventListener('focus', retryNow);
 
   Module.escapeSaves = { load: load, copy: copy, whenStored: whenStored, ended: ended };
+  // Opened while the program downloads, since the game's first frame waits for the saves; opening
+  // reads and writes nothing, so a tab that does not own the saves may do it too. The start takes
+  // this opening as its own: if it failed, the saves count as unread.
+  var firstOpening = openDatabase();
 })();

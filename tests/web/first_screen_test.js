@@ -5,8 +5,9 @@
 //   node first_screen_test.js SITE_DIR
 //
 // Checks the server's headers and bodies, that what loads before the game's first frame stays
-// within the first-screen budget while a progress bar is drawn, and that a scene whose package is
-// late or fails once waits for it (the title stays, a loading line shows) instead of failing. The
+// within the first-screen budget while a progress bar is drawn, that the title's first effect plays
+// though the sounds come after the first frame, and that a scene whose package is late or fails
+// once waits for it (the title stays, a loading line shows) instead of failing. The
 // times to the splash, the consent screen and the title at 9 Mbit/s and 1.6 Mbit/s are printed
 // (figures in BENCHMARKS.md), not asserted: the machine running the test is shared.
 'use strict';
@@ -29,8 +30,9 @@ if (!siteDir) {
 }
 const kServer = path.join(__dirname, '..', '..', 'platform', 'web', 'serve.py');
 // What may arrive before the first frame, as sent (brotli where the browser takes it): the program
-// and the first scene's package. Everything at once, as one package, is seven times this.
-const kFirstFrameBytes = 1.2e6;
+// and the first scene's package without its sounds. Everything at once, as one package, is seven
+// times this.
+const kFirstFrameBytes = 1.0e6;
 const kStepTimeoutMs = 60000;
 const kLinks = [
   { name: '9 Mbit/s, 40 ms', latency: 40, bitsPerSecond: 9e6 },
@@ -265,6 +267,10 @@ async function visit(server, link) {
         await waitScene(page, 'title');
         const times = await page.evaluate(() => window.escapeRecord.scenes);
         const waited = await page.evaluate(() => Module.escapeWaits);
+        // The title's first effect, New Game's, from the package that follows the first frame: one
+        // that cannot be played is an error line on the page.
+        await tap(page, 'NewGameButton');
+        await sleep(1000);
         const filesIn = Math.max(...loaded.filter((e) => /^(assets-splash\..*|escape-room\.wasm)$/.test(e.name)).map((e) => e.end));
         console.log(`     ${link.name}: first visit: splash ${s(times.splash)} (its files in at ${s(filesIn)}), consent ${s(times.gdpr)}, ` +
                     `title ${s(times.title - tapAt)} after the consent taps (waits for packages: ${waits(waited)})`);
@@ -400,7 +406,7 @@ async function main() {
           assert.ok(result.bars.some((w) => w > 0 && w < 100), `bar widths seen: ${result.bars.slice(0, 5)}...`);
           for (let i = 1; i < result.bars.length; i++) assert.ok(result.bars[i] >= result.bars[i - 1], 'the bar never shrinks');
         });
-        await check('no errors on the page', () => assert.deepEqual(result.errors, []));
+        await check('no errors on the page (the title\'s first effect among them)', () => assert.deepEqual(result.errors, []));
       }
     }
 

@@ -340,3 +340,47 @@ TEST(FirstScenePictures, AreTheFirstScenesOwnOnceEach) {
     EXPECT_EQ(runtime.firstScenePictures(), (std::vector<std::string>{"sky", "logo"}));
     fs::remove_all(dir);
 }
+
+// A clip the folder lacks passes the scene check only when the backend says its file is on the way
+// (the web page's later package), and is then noted for decoding like one that is there.
+TEST(SceneCheck, TakesAClipOnlyWhenItsFileIsThereOrOnItsWay) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("escape-arriving-clips-" + std::to_string(::getpid()));
+    struct Case {
+        const char* clip;
+        bool refused;
+    };
+    const Case cases[] = {{"here", false}, {"coming", false}, {"lost", true}};
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "assets" / "scenes");
+        fs::create_directories(dir / "assets" / "sounds");
+        std::ofstream(dir / "assets" / "sounds" / "here.ogg") << "x";
+        std::ofstream(dir / "assets" / "settings.json") << "{}";
+        std::ofstream(dir / "assets" / "scenes" / "opening.json")
+            << R"({"objects": [{"name": "Music", "components": [{"type": "SoundPlayer", "clip": ")" << c.clip << R"("}]}]})";
+        std::vector<std::string> asked;
+        engine::RuntimeOptions options{dir / "assets", dir / "prefs", "opening"};
+        options.arriving = [&asked](const std::string& file) {
+            asked.push_back(file);
+            return file == "sounds/coming.ogg";
+        };
+        engine::HeadlessPlatform platform;
+        engine::Runtime runtime(platform, options, game::registerGameTypes);
+        if (c.refused) {
+            try {
+                runtime.checkScenes();
+                ADD_FAILURE() << c.clip << ": not refused";
+            } catch (const engine::SceneError& e) {
+                EXPECT_EQ(e.object, "Music");
+                EXPECT_NE(std::string(e.what()).find("lost"), std::string::npos) << e.what();
+            }
+        } else {
+            runtime.checkScenes();
+            EXPECT_EQ(runtime.sceneAssets("opening").clips, std::vector<std::string>{c.clip});
+        }
+        // A file that is there is never asked about.
+        EXPECT_EQ(asked.empty(), std::string(c.clip) == "here") << c.clip;
+    }
+    fs::remove_all(dir);
+}

@@ -58,11 +58,18 @@ class PackAssets(unittest.TestCase):
         with open(path, "wb") as f:
             f.write(body)
 
-    def pack(self, *then):
+    def pack(self, *then, page=None, sounds_later=False):
+        extra = (["--page", page] if page else []) + (["--sounds-later"] if sounds_later else [])
         result = subprocess.run([sys.executable, PACKER, self.assets, self.site, os.path.join(self.tmp.name, "list.txt"),
-                                 self.loader, self.wasm, "start", "--then", *then, "--family", "flag_*"],
+                                 self.loader, self.wasm, "start", "--then", *then, "--family", "flag_*", *extra],
                                 capture_output=True, text=True)
         return result
+
+    def page_template(self, text):
+        path = os.path.join(self.tmp.name, "page.html")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return path
 
     def table(self):
         with open(os.path.join(self.site, "assets.js"), encoding="utf-8") as f:
@@ -91,6 +98,28 @@ class PackAssets(unittest.TestCase):
         self.assertEqual(needs["room"], ["ask", "room"])
         self.assertEqual(needs["flag"], ["flag"])
 
+    def test_the_first_scenes_sounds_follow_its_first_frame_and_every_later_scene_waits_for_them(self):
+        self.write("scenes/start.json", json.dumps({"objects": [
+            {"name": "A", "components": [{"type": "Picture", "picture": "logo"}]},
+            {"name": "Sounds", "components": [{"type": "AudioManager", "clip": ["click"]}]}]}).encode())
+        self.write("sounds/click.ogg", b"click")
+        self.write("sounds/rain.ogg", b"rain")
+        self.assertEqual(self.pack("ask", "menu", sounds_later=True).returncode, 0)
+        table = self.table()
+        self.assertEqual([p["name"] for p in table], ["start", "start-sounds", "ask", "flag", "menu", "room"])
+        held = {p["name"]: sorted(f[0] for f in p["files"]) for p in table}
+        self.assertEqual(held["start"], ["fonts/game.otf", "pictures/drawn_by_code.png", "pictures/logo.png",
+                                         "scenes/start.json", "settings.json"])
+        # Named by the first scene or by none: both are the program's from the start.
+        self.assertEqual(held["start-sounds"], ["sounds/click.ogg", "sounds/rain.ogg"])
+        # A later scene's own sounds stay with it.
+        self.assertEqual(held["menu"], ["scenes/menu.json", "scenes/menu/part.json", "sounds/tune.ogg"])
+        needs = {p["name"]: p["needs"] for p in table}
+        self.assertEqual(needs["start"], ["start"])
+        self.assertEqual(needs["start-sounds"], ["start-sounds"])
+        self.assertEqual(needs["ask"], ["start-sounds", "ask", "flag"])
+        self.assertEqual(needs["room"], ["start-sounds", "ask", "room"])
+
     def test_the_packages_hold_the_files_bytes(self):
         self.assertEqual(self.pack("ask", "menu").returncode, 0)
         for pack in self.table():
@@ -118,6 +147,25 @@ class PackAssets(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.site, old["room"])))
         self.assertFalse(os.path.exists(os.path.join(self.site, old["room"] + ".br")))
         self.assertFalse(os.path.exists(os.path.join(self.site, "assets.data")))
+
+    def test_the_page_asks_for_the_program_and_the_first_package_before_its_scripts(self):
+        template = self.page_template("<head>\n<title>t</title>\n<!--escape-first-loads-->\n"
+                                      "<script src=\"assets.js\"></script>\n</head>\n")
+        self.assertEqual(self.pack("ask", "menu", page=template).returncode, 0)
+        with open(os.path.join(self.site, "index.html"), encoding="utf-8") as f:
+            page = f.read()
+        links = re.findall(r'<link rel="preload" href="([^"]+)" as="fetch" type="([^"]+)" crossorigin>', page)
+        self.assertEqual(links, [("game.wasm", "application/wasm"),
+                                 (self.table()[0]["data"], "application/octet-stream")])
+        self.assertLess(page.index("preload"), page.index("<script"))
+        self.assertNotIn("escape-first-loads", page)
+
+    def test_a_page_without_its_mark_is_refused(self):
+        for text in ("<head></head>", "<!--escape-first-loads-->\n<!--escape-first-loads-->"):
+            result = self.pack("ask", page=self.page_template(text))
+            self.assertNotEqual(result.returncode, 0, text)
+            self.assertIn("<!--escape-first-loads--> once", result.stderr)
+            self.assertFalse(os.path.exists(os.path.join(self.site, "index.html")))
 
     def test_an_unknown_scene_in_the_order_is_refused(self):
         result = self.pack("ask", "nowhere")
