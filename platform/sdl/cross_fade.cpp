@@ -2,7 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+
+// In the browser the page can blend: it copies the canvas as drawn so far into a picture laid over
+// it, shows that with the next frame and fades it out on its compositor. Two still pictures blend
+// there without a drawing of the page's thread a frame, where drawing both each frame costs two
+// full passes over the canvas (all the more on a software renderer).
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+EM_JS(int, pageCanFade, (), { return Module.escapeFadeFrom ? 1 : 0; });
+EM_JS(void, pageFadeFrom, (double seconds), { Module.escapeFadeFrom(seconds); });
+#endif
 
 namespace engine {
 
@@ -18,100 +28,87 @@ PixelSize targetSizeFor(PixelSize have, PixelSize need) {
 CrossFade::~CrossFade() { forget(); }
 
 void CrossFade::forget() {
-    if (current_) SDL_DestroyTexture(current_);
-    if (last_) SDL_DestroyTexture(last_);
-    current_ = last_ = nullptr;
+    if (shown_) SDL_DestroyTexture(shown_);
+    shown_ = nullptr;
     size_ = {};
-    haveLast_ = fading_ = false;
+    fading_ = false;
 }
 
-bool CrossFade::ensureTargets() {
+PixelSize CrossFade::outputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_, &size.w, &size.h);
+    return size;
+}
+
+bool CrossFade::ensureTarget(PixelSize output) {
     if (unsupported_) return false;
-    PixelSize need;
-    SDL_GetRendererOutputSize(renderer_, &need.w, &need.h);
-    PixelSize size = targetSizeFor(size_, need);
-    if (current_ && size == size_) {
-        // The frame kept was drawn for another output: there is nothing to blend from.
-        if (need != output_) haveLast_ = fading_ = false;
-        output_ = need;
-        return true;
-    }
-    // Grown: the frame kept to blend from would not fit the new output anyway.
+    PixelSize size = targetSizeFor(size_, output);
+    if (shown_ && size == size_) return true;
     forget();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || need.w <= 0 ||
-        need.h <= 0) {
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || output.w <= 0 ||
+        output.h <= 0) {
         unsupported_ = true;
         return false;
     }
-    current_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
-    last_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
-    if (!current_ || !last_) {
-        forget();
+    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+    if (!shown_) {
         unsupported_ = true;
         return false;
     }
+    SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_BLEND);
     ++made_;
     size_ = size;
-    output_ = need;
     return true;
 }
 
-// Draws into the part of a texture the current output uses.
-void CrossFade::drawInto(SDL_Texture* target, const std::function<void()>& draw) {
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_Rect part{0, 0, output_.w, output_.h};
+// The frame shown before the change, drawn into the part of the texture the output uses.
+void CrossFade::startFade(const std::function<void()>& drawShown, PixelSize output, double now) {
+    if (!ensureTarget(output)) return;
+    SDL_SetRenderTarget(renderer_, shown_);
+    SDL_Rect part{0, 0, output.w, output.h};
     SDL_RenderSetViewport(renderer_, &part);
-    draw();
+    drawShown();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    fading_ = true;
+    start_ = now;
 }
 
-// That part of a texture, to the whole window.
-void CrossFade::copyFrame(SDL_Texture* frame) {
-    SDL_Rect part{0, 0, output_.w, output_.h};
-    SDL_RenderCopy(renderer_, frame, &part, nullptr);
+bool CrossFade::handToPage(const std::function<void()>& drawShown) {
+#ifdef __EMSCRIPTEN__
+    if (!pageCanFade()) return false;
+    drawShown();
+    // The page copies what the canvas holds: the drawing queued so far goes to it first.
+    SDL_RenderFlush(renderer_);
+    pageFadeFrom(kSeconds);
+    fading_ = false;
+    return true;
+#else
+    (void)drawShown;
+    return false;
+#endif
 }
 
-void CrossFade::present(const std::function<void()>& draw, bool cut, double now) {
-    if (!firstShown_) {
-        // The first frame goes straight to the window, and only then into the texture a change
-        // may blend from: the window shows it without waiting for the blend textures and the
-        // renderer's first copy of one.
-        draw();
-        SDL_RenderPresent(renderer_);
-        firstShown_ = std::chrono::system_clock::now();
-        if (ensureTargets()) {
-            drawInto(last_, draw);
-            haveLast_ = true;
-        }
-        return;
-    }
-    if (!ensureTargets()) {
-        draw();
-        SDL_RenderPresent(renderer_);
-        return;
-    }
-    if (cut && haveLast_) {
-        fading_ = true;
-        start_ = now;
-    }
-    drawInto(current_, draw);
-    SDL_SetTextureBlendMode(current_, SDL_BLENDMODE_NONE);
-    copyFrame(current_);
+void CrossFade::present(const std::function<void()>& draw, const std::function<void()>& drawShown, bool cut,
+                        double now) {
+    PixelSize output = outputSize();
+    // A frame kept from another output size would not cover this one.
+    if (output != output_) fading_ = false;
+    if (cut && firstShown_ && output == output_ && !handToPage(drawShown)) startFade(drawShown, output, now);
+    output_ = output;
+    draw();
     double t = (now - start_) / kSeconds;
     if (fading_ && t < 1) {
         // The frame before the change fades out over the new one.
-        SDL_SetTextureBlendMode(last_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(last_, static_cast<Uint8>(std::lround(255 * (1 - std::clamp(t, 0.0, 1.0)))));
-        copyFrame(last_);
+        SDL_SetTextureAlphaMod(shown_, static_cast<Uint8>(std::lround(255 * (1 - std::clamp(t, 0.0, 1.0)))));
+        SDL_Rect part{0, 0, output.w, output.h};
+        SDL_RenderCopy(renderer_, shown_, &part, nullptr);
     } else {
         fading_ = false;
-        // The frame just drawn becomes the one a later change fades out from.
-        std::swap(current_, last_);
-        haveLast_ = true;
     }
     SDL_RenderPresent(renderer_);
+    if (!firstShown_) firstShown_ = std::chrono::system_clock::now();
 }
 
 }  // namespace engine

@@ -131,7 +131,10 @@ void WindowedGame::Impl::present() {
     double now = seconds();
     buildFrameList(runtime->world(), &widgets.dropdown, list);
     motion.addTo(list, now);
-    fade->present([this] { painter->draw(list, runtime->overlay()); }, std::exchange(cutPending, false), now);
+    fade->present([this] { painter->draw(list, runtime->overlay()); },
+                  [this] { painter->draw(shownList, runtime->overlay()); }, std::exchange(cutPending, false), now);
+    // Kept to draw again should the next frame change the picture as a whole.
+    std::swap(list, shownList);
     if (presented++ == 0) keepLargeBlocksApart();
     dirty = false;
     presentedMoving = presenting(now);

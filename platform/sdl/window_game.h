@@ -53,6 +53,7 @@ struct WindowedGame::Impl {
     Motion motion;
     WindowWidgets widgets;
     DrawList list;
+    DrawList shownList;  // the list of the frame shown last
     bool cutPending = false;
     bool backPressed = false;  // by the host, for the next turn
     bool inBackground = false;

@@ -102,17 +102,18 @@ TEST(CrossFadeTest, ACutBlendsFromTheLastPictureAndEndsOnTheNew) {
     Screen s;
     ASSERT_NE(s.renderer, nullptr);
     CrossFade fade(s.renderer);
-    fade.present([&] { s.fill(255, 0, 0); }, false, 0.0);
+    auto red = [&] { s.fill(255, 0, 0); };
+    fade.present([&] { s.fill(255, 0, 0); }, red, false, 0.0);
     EXPECT_EQ(s.pixel(), 0xff0000u);
-    fade.present([&] { s.fill(0, 0, 255); }, true, 1.0);
+    fade.present([&] { s.fill(0, 0, 255); }, red, true, 1.0);
     EXPECT_EQ(s.pixel(), 0xff0000u);  // the blend starts from the last picture
-    fade.present([&] { s.fill(0, 0, 255); }, false, 1.0 + CrossFade::kSeconds / 2);
+    fade.present([&] { s.fill(0, 0, 255); }, red, false, 1.0 + CrossFade::kSeconds / 2);
     Uint32 mid = s.pixel();
     EXPECT_GT(mid >> 16, 0x40u);
     EXPECT_GT(mid & 0xff, 0x40u);
     EXPECT_TRUE(fade.running(1.0 + CrossFade::kSeconds / 2));
     double after = 1.0 + CrossFade::kSeconds + 0.01;
-    fade.present([&] { s.fill(0, 0, 255); }, false, after);
+    fade.present([&] { s.fill(0, 0, 255); }, red, false, after);
     EXPECT_EQ(s.pixel(), 0x0000ffu);
     EXPECT_FALSE(fade.running(after));
 }
@@ -120,8 +121,9 @@ TEST(CrossFadeTest, ACutBlendsFromTheLastPictureAndEndsOnTheNew) {
 TEST(CrossFadeTest, WithoutACutEveryFrameShowsAtOnce) {
     Screen s;
     CrossFade fade(s.renderer);
-    fade.present([&] { s.fill(255, 0, 0); }, false, 0.0);
-    fade.present([&] { s.fill(0, 255, 0); }, false, 0.01);
+    auto red = [&] { s.fill(255, 0, 0); };
+    fade.present([&] { s.fill(255, 0, 0); }, red, false, 0.0);
+    fade.present([&] { s.fill(0, 255, 0); }, red, false, 0.01);
     EXPECT_EQ(s.pixel(), 0x00ff00u);
 }
 
