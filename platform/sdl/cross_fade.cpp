@@ -3,17 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-// In the browser the page can blend: it copies the canvas as drawn so far into a picture laid over
-// it, shows that with the next frame and fades it out on its compositor. Two still pictures blend
-// there without a drawing of the page's thread a frame, where drawing both each frame costs two
-// full passes over the canvas (all the more on a software renderer).
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-EM_JS(int, pageCanFade, (), { return Module.escapeFadeFrom ? 1 : 0; });
-EM_JS(void, pageFadeFrom, (double seconds), { Module.escapeFadeFrom(seconds); });
-#endif
-
 namespace engine {
 
 PixelSize targetSizeFor(PixelSize have, PixelSize need) {
@@ -75,27 +64,12 @@ void CrossFade::startFade(const std::function<void()>& drawShown, PixelSize outp
     start_ = now;
 }
 
-bool CrossFade::handToPage(const std::function<void()>& drawShown) {
-#ifdef __EMSCRIPTEN__
-    if (!pageCanFade()) return false;
-    drawShown();
-    // The page copies what the canvas holds: the drawing queued so far goes to it first.
-    SDL_RenderFlush(renderer_);
-    pageFadeFrom(kSeconds);
-    fading_ = false;
-    return true;
-#else
-    (void)drawShown;
-    return false;
-#endif
-}
-
 void CrossFade::present(const std::function<void()>& draw, const std::function<void()>& drawShown, bool cut,
                         double now) {
     PixelSize output = outputSize();
     // A frame kept from another output size would not cover this one.
     if (output != output_) fading_ = false;
-    if (cut && firstShown_ && output == output_ && !handToPage(drawShown)) startFade(drawShown, output, now);
+    if (cut && firstShown_ && output == output_) startFade(drawShown, output, now);
     output_ = output;
     draw();
     double t = (now - start_) / kSeconds;

@@ -5,7 +5,7 @@
 // frame, two while a blend runs. The texture outlives changes of the window's size: a window drawn
 // smaller uses part of it, and only a window larger than it is grows it, with room to spare (below
 // the renderer every texture made anew can keep memory for good, and dragging a window's edge makes
-// hundreds of sizes). In the browser the page blends instead, and the window makes no texture.
+// hundreds of sizes).
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -52,8 +52,6 @@ private:
     PixelSize outputSize() const;
     bool ensureTarget(PixelSize output);
     void startFade(const std::function<void()>& drawShown, PixelSize output, double now);
-    // Whether the page took the blend over (the browser's page can): no texture then.
-    bool handToPage(const std::function<void()>& drawShown);
 
     SDL_Renderer* renderer_;
     SDL_Texture* shown_ = nullptr;  // the frame before the change, while it fades out

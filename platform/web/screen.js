@@ -5,9 +5,6 @@
 //    pixels than the pictures, and never fewer than the page has points.
 //  - A phone held sideways would show the game as a narrow strip with tiny controls: the page asks
 //    to turn it upright instead, as the installed app is locked upright.
-//  - A change of view blends here: the game draws the frame before the change, the page copies it
-//    into a picture over the canvas, and the game draws the new frame under it. The picture fades
-//    out on the browser's compositor, so the game draws one frame for the whole blend.
 (function () {
   'use strict';
   var kArtWidth = 1080, kArtHeight = 1920;
@@ -28,31 +25,6 @@
     });
   }
 
-  // The picture exists only while a blend runs: it is as large as the canvas.
-  var before = document.createElement('canvas');
-  before.id = 'fade-before';
-  before.style.display = 'none';  // the page's style shows every canvas
-  before.style.pointerEvents = 'none';
-  canvas.after(before);
-  function endFade() {
-    before.style.display = 'none';
-    before.width = before.height = 0;
-  }
-  before.addEventListener('transitionend', endFade);
-  before.addEventListener('transitioncancel', endFade);
-  Module.escapeFadeFrom = function (seconds) {
-    before.width = canvas.width;
-    before.height = canvas.height;
-    before.getContext('2d').drawImage(canvas, 0, 0);
-    before.style.transition = 'none';
-    before.style.opacity = '1';
-    before.style.display = 'block';
-    // The opaque start is taken before the fade to transparent is asked for.
-    getComputedStyle(before).opacity;
-    before.style.transition = 'opacity ' + seconds + 's linear';
-    before.style.opacity = '0';
-  };
-
   var turn = document.createElement('div');
   turn.id = 'turn-upright';
   turn.hidden = true;
@@ -70,10 +42,6 @@
                    (touchScreen.matches || navigator.maxTouchPoints > 0);
     turn.hidden = !sideways;
   }
-  addEventListener('resize', function () {
-    // A picture of the canvas at another size would not cover it.
-    endFade();
-    follow();
-  });
+  addEventListener('resize', follow);
   follow();
 })();

@@ -1,8 +1,7 @@
 // The game on screens of several phones and a tablet: the canvas never holds more pixels than the
 // 1080 x 1920 pictures (nor fewer than the page has points), a phone held sideways is asked to turn
-// upright, a change of view blends on the page, and the frames of the room's cross-fades are timed
-// and printed by size (machines running the checks are shared, so the times are shown, not held to
-// a bound).
+// upright, and the frames of the room's cross-fades are timed and printed by size (machines running
+// the checks are shared, so the times are shown, not held to a bound).
 //
 //   node screen_test.js SITE_DIR [OUT_DIR]
 'use strict';
@@ -39,35 +38,13 @@ function recordFrames(seconds) {
   return true;
 }
 
-// Run in the page: the picture of the frame before a change while it lies over the canvas.
-function pictureBefore() {
-  const before = document.getElementById('fade-before');
-  if (!before || before.style.display === 'none' || !before.width) return null;
-  const [r, g, b] = before.getContext('2d').getImageData(before.width >> 1, before.height >> 1, 1, 1).data;
-  return { opacity: Number(getComputedStyle(before).opacity), lit: r + g + b, size: `${before.width} x ${before.height}`,
-           canvas: `${Module.canvas.width} x ${Module.canvas.height}` };
-}
-
-// The first change of view blends on the page: the frame before, as large as the canvas, lies
-// over it and fades out, then goes.
-async function checkFirstBlend(label, game) {
-  await check(`${label}: the frame before a change of view fades out over the new one`, async () => {
-    const seen = await game.waitFor('the frame before over the canvas', pictureBefore);
-    assert.equal(seen.size, seen.canvas);
-    assert.ok(seen.lit > 0, 'the picture of the frame before is black');
-    assert.ok(seen.opacity > 0 && seen.opacity <= 1, `opacity ${seen.opacity}`);
-    await game.waitFor('the frame before to go', () => document.getElementById('fade-before').style.display === 'none');
-  });
-}
-
-async function crossFades(label, game) {
+async function crossFades(game) {
   const left = await game.locate('V001_Left');
   await game.evaluate(recordFrames, kFades * 0.6);
   for (let i = 0; i < kFades; i++) {
     const at = i % 2 === 0 ? left : await game.locate('V007_Right');
     await game.touchDown(at.x, at.y);
     await game.touchUp();
-    if (i === 0) await checkFirstBlend(label, game);
     await sleep(600);
   }
   await game.waitFor('the frames to be counted', () => performance.now() > 0 && window.escapeFrames.length > 0);
@@ -101,7 +78,7 @@ async function main() {
       });
       if (screen.fades) {
         await intoNewRoom(game);
-        const frames = await crossFades(label, game);
+        const frames = await crossFades(game);
         const slow = frames.filter((ms) => ms > kSlowFrameMs).length;
         figures.push(`${label}: ${slow} of ${frames.length} frames over ${kSlowFrameMs} ms`);
       }
