@@ -55,7 +55,7 @@ void WindowedGame::Impl::takeLifecycle(std::optional<bool> change, FrameInput& i
     if (!change || *change == inBackground) return;
     inBackground = *change;
     input.toBackground = inBackground;
-    platform->sdlAudio().pause(inBackground);
+    platform->pauseAudio(inBackground);
 }
 
 // The turn's events into the frame's input; false when the game is to end.
@@ -110,7 +110,8 @@ void WindowedGame::Impl::runFrame(FrameInput& input, Uint64 now, double freq) {
     idled = false;
     lastFrame = now;
     runtime->frame(input);
-    media->frame(world);
+    // The scene's media waits until the first frame is shown (afterFirstFrame).
+    if (presented > 0) media->frame(world);
     ++frames;
 }
 
@@ -132,9 +133,19 @@ void WindowedGame::Impl::present() {
     buildFrameList(runtime->world(), &widgets.dropdown, list);
     motion.addTo(list, now);
     fade->present([this] { painter->draw(list, runtime->overlay()); }, std::exchange(cutPending, false), now);
-    if (presented++ == 0) keepLargeBlocksApart();
+    if (presented++ == 0) afterFirstFrame();
     dirty = false;
     presentedMoving = presenting(now);
+}
+
+// What the first frame does not need waits until it is shown: the sound device (unless the game
+// asked for sound sooner) and the decoding ahead of the scene's pictures and sounds, whose worker
+// would take the processor from the first drawing. The scene's work is queued now, not at the
+// next frame, which may be seconds away.
+void WindowedGame::Impl::afterFirstFrame() {
+    keepLargeBlocksApart();
+    platform->openAudio();
+    media->frame(runtime->world());
 }
 
 void WindowedGame::Impl::pace(Uint64 now, double freq) {

@@ -76,6 +76,7 @@ struct WindowedGame::Impl {
     void runFrame(FrameInput& input, Uint64 now, double freq);
     void noteChanges();
     void present();
+    void afterFirstFrame();
     void pace(Uint64 now, double freq);
     void endForExit();
 };
