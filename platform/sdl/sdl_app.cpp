@@ -39,10 +39,7 @@ void keepLargeBlocksApart() {
 
 SdlSession::~SdlSession() {
     if (TTF_WasInit()) TTF_Quit();
-    if (!video) return;
-    // SDL_Quit would close the sound device left open, which is what the end of the process saves.
-    if (soundLeftOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    else SDL_Quit();
+    if (video && !leftForExit) SDL_Quit();
 }
 
 double WindowedGame::Impl::seconds() {
@@ -174,13 +171,18 @@ bool WindowedGame::Impl::step() {
     return true;
 }
 
-// The player sees the game end at once: the window goes first, the sound falls silent, and the
-// device is left for the end of the process to close, since SDL closes one only after sleeping two
-// of its buffers. The store was committed at the end of the frame that changed it, and the
-// runtime commits it again as it goes.
+// The player sees the game end at once: the window goes first and the sound falls silent. What is
+// slowest to close is left for the end of the process: the sound device (SDL closes one only after
+// sleeping two of its buffers) and the renderer, the window and SDL's video (the graphics driver's
+// teardown). The runtime, still torn down, commits the store as it goes, as it did at the end of
+// the frame that changed it.
 void WindowedGame::Impl::endForExit() {
     if (window) SDL_HideWindow(window.get());
-    if (platform && platform->sdlAudio().stopForExit()) session.soundLeftOpen = true;
+    if (platform) platform->sdlAudio().stopForExit();
+    session.leftForExit = true;
+    // Let go of, not destroyed: the painter's textures still go through the renderer.
+    static_cast<void>(renderer.release());
+    static_cast<void>(window.release());
 }
 
 WindowedGame::WindowedGame(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

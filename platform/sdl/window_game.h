@@ -19,11 +19,11 @@
 
 namespace engine {
 
-// SDL's own state, shut down last. A sound device left open for the end of the process keeps the
-// sound part of SDL up with it.
+// SDL's own state, shut down last, unless the game left it for the end of the process (its sound
+// device, renderer and window with it).
 struct SdlSession {
     bool video = false;
-    bool soundLeftOpen = false;
+    bool leftForExit = false;
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
