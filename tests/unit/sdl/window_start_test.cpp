@@ -1,6 +1,7 @@
-// The start of the game's window on SDL's dummy drivers: the sound device waits for the first frame
-// unless the game asks for sound sooner, and once that frame is shown the first scene's effects are
-// decoded ahead and played from the device.
+// The start and the end of the game's window on SDL's dummy drivers: the sound device waits for the
+// first frame unless the game asks for sound sooner, and once that frame is shown the first scene's
+// effects are decoded ahead and played from the device; the end for the process's exit, which leaves
+// SDL to the process, still commits the store.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 
 #include "app/game_types.h"
 #include "platform/core/world.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -60,6 +62,24 @@ TEST_F(WindowStartTest, TheSoundDeviceOpensOnceTheFirstFrameIsShownAndTheScenesE
     }
     EXPECT_TRUE(audio.hasClip("se00"));
     EXPECT_EQ(game->runtime().world().sceneName(), "splash");
+}
+
+TEST_F(WindowStartTest, TheEndForTheExitStillCommitsTheStore) {
+    std::ostringstream err;
+    int status = -1;
+    auto game = WindowedGame::open(RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes, err, status);
+    ASSERT_TRUE(game) << err.str();
+    game->setPacing(false);
+    while (game->presentedFrames() == 0 && game->step()) {
+    }
+    // Set after the last frame's commit: only the end's own commit keeps it.
+    game->runtime().prefs().setInt("flag7", 1);
+    WindowedGame::endForExit(std::move(game));
+    // What the end of the process would close.
+    SDL_Quit();
+    HeadlessPlatform headless;
+    Runtime reread(headless, RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
+    EXPECT_EQ(reread.prefs().getInt("flag7"), 1);
 }
 
 TEST_F(WindowStartTest, SoundAskedForBeforeTheWindowOpensTheDevicePlays) {
