@@ -90,7 +90,9 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     // A picture presented while a blend or motion ran shows it part-way: once it has ended, the
     // finished picture goes to the screen before the wait, or the part-way one stays until then.
     if ((dirty || presentedMoving) && !hidden()) present();
-    // With nothing due at all, only input wakes the window (a stop signal arrives as an event).
+    // With nothing due at all, only input wakes the window (a stop signal arrives as an event, from
+    // the watcher started with the first wait; a turn that does not wait looks at the flag).
+    stop.watch();
     double ms = std::ceil((due - waited) * 1000);
     SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
     idled = true;
@@ -107,8 +109,8 @@ void WindowedGame::Impl::runFrame(FrameInput& input, Uint64 now, double freq) {
     idled = false;
     lastFrame = now;
     runtime->frame(input);
-    // The scene's media waits until the first frame is shown (afterFirstFrame).
-    if (presented > 0) media->frame(world);
+    // The scene's media starts once the first frame is shown (afterFirstFrame).
+    if (media) media->frame(world);
     ++frames;
 }
 
@@ -137,11 +139,12 @@ void WindowedGame::Impl::present() {
 
 // What the first frame does not need waits until it is shown: the sound device (unless the game
 // asked for sound sooner) and the decoding ahead of the scene's pictures and sounds, whose worker
-// would take the processor from the first drawing. The scene's work is queued now, not at the
-// next frame, which may be seconds away.
+// would take the processor from the first drawing (until then the painter reads a picture itself).
+// The scene's work is queued now, not at the next frame, which may be seconds away.
 void WindowedGame::Impl::afterFirstFrame() {
     keepLargeBlocksApart();
     platform->openAudio();
+    media = std::make_unique<SceneMedia>(*painter, platform->sdlAudio(), *runtime, assets);
     media->frame(runtime->world());
 }
 

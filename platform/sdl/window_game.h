@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "platform/core/draw_list.h"
@@ -48,11 +49,13 @@ struct WindowedGame::Impl {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<CanvasPainter> painter;
     std::unique_ptr<CrossFade> fade;
-    std::unique_ptr<SceneMedia> media;  // after the painter and the sound it feeds: gone before them
+    // After the painter and the sound it feeds: gone before them. Made once the first frame is shown.
+    std::unique_ptr<SceneMedia> media;
     std::unique_ptr<WindowEvents> events;
     Motion motion;
     WindowWidgets widgets;
     DrawList list;
+    std::filesystem::path assets;
     bool cutPending = false;
     bool backPressed = false;  // by the host, for the next turn
     bool inBackground = false;

@@ -182,7 +182,7 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     }
     showWindow(*impl);
     makePainter(*impl, options, std::move(*firstPictures));
-    impl->media = std::make_unique<SceneMedia>(*impl->painter, impl->platform->sdlAudio(), *impl->runtime, options.assets);
+    impl->assets = options.assets;
     try {
         impl->runtime->start();
     } catch (const std::exception& e) {
