@@ -34,6 +34,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(prefs); }
 
+    // The windows, their renderers and SDL itself, as left by the end for the exit.
+    static void closeWhatTheProcessEndWouldClose() {
+        for (Uint32 id = 1; id < 100; ++id) {
+            SDL_Window* window = SDL_GetWindowFromID(id);
+            if (!window) continue;
+            if (SDL_Renderer* renderer = SDL_GetRenderer(window)) SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+        }
+        SDL_Quit();
+    }
+
     fs::path prefs = fs::temp_directory_path() / ("escape-window-start-" + std::to_string(getpid()));
 };
 
@@ -75,8 +86,7 @@ TEST_F(WindowStartTest, TheEndForTheExitStillCommitsTheStore) {
     // Set after the last frame's commit: only the end's own commit keeps it.
     game->runtime().prefs().setInt("flag7", 1);
     WindowedGame::endForExit(std::move(game));
-    // What the end of the process would close.
-    SDL_Quit();
+    closeWhatTheProcessEndWouldClose();
     HeadlessPlatform headless;
     Runtime reread(headless, RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
     EXPECT_EQ(reread.prefs().getInt("flag7"), 1);
