@@ -33,27 +33,32 @@ rm -rf "$out"
 # Time to the first frame: the game, the bare window and the bare window drawing one picture, one
 # after the other, RUNS rounds, each round in a fresh random order (the first program of a round
 # tends to start slower). With BEFORE set to another build's window_idle, it runs in every round too.
+# Besides the ratio of the medians, the median of each round's own ratio to the bare window, which
+# a host slowing down or speeding up during the run moves less.
 runs=${RUNS:-15}
 firsts=$(mktemp)
-for _ in $(seq "$runs"); do
+for round in $(seq "$runs"); do
   for mode in $(printf '%s\n' game wait picture ${BEFORE:+before} | shuf); do
     case $mode in
       game) set -- "$game" ;;
       before) set -- "$BEFORE" ;;
       *) set -- "$bare" "$mode" ;;
     esac
-    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0 | sed "s/^game /$mode /"
+    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0 | sed "s/^game /$mode /; s/first_frame_ms=\([0-9.]*\).*/\1/; s/^/$round /"
   done
 done >"$firsts"
-median() { grep "^$1 " "$firsts" | sed 's/.*first_frame_ms=\([0-9.]*\).*/\1/' | sort -n | awk '{ v[NR] = $1 }
-  END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+middle() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() { awk -v m="$1" '$2 == m { print $3 }' "$firsts" | middle; }
+# The median over the rounds of PROGRAM's time over the bare window's in the same round.
+roundRatio() { awk -v m="$1" '$2 == m { a[$1] = $3 } $2 == "wait" { b[$1] = $3 } END { for (r in a) print a[r] / b[r] }' "$firsts" |
+  middle | awk '{ printf "%.2f", $1 }'; }
 game=$(median game)
 bare=$(median wait)
 picture=$(median picture)
 before=$([ -z "${BEFORE:-}" ] || median before)
-rm -f "$firsts"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "first frame, median of $runs runs: game $game ms, bare window $bare ms (ratio $(ratio "$game" "$bare")), bare window with one picture $picture ms (ratio $(ratio "$game" "$picture"))"
+echo "first frame, median of $runs runs: game $game ms, bare window $bare ms (ratio $(ratio "$game" "$bare"), of the rounds $(roundRatio game)), bare window with one picture $picture ms (ratio $(ratio "$game" "$picture"))"
 if [ -n "${BEFORE:-}" ]; then
-  echo "first frame, the other build: $before ms (ratio $(ratio "$before" "$bare") to the bare window)"
+  echo "first frame, the other build: $before ms (ratio $(ratio "$before" "$bare") to the bare window, of the rounds $(roundRatio before))"
 fi
+rm -f "$firsts"

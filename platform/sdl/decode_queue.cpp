@@ -6,7 +6,9 @@ namespace engine {
 
 DecodeQueue::DecodeQueue(Decode decode, std::size_t storeBytes, Mode mode)
     : decode_(std::move(decode)), storeBytes_(storeBytes) {
-    if (mode == Mode::Worker) worker_ = std::thread([this] { work(); });
+    if (mode != Mode::Worker) return;
+    own_ = std::make_shared<Worker>(decode_);
+    worker_ = std::thread([this, own = own_] { work(*own); });
 }
 
 DecodeQueue::~DecodeQueue() {
@@ -15,7 +17,14 @@ DecodeQueue::~DecodeQueue() {
         stopping_ = true;
     }
     changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (!worker_.joinable()) return;
+    // Once this lock is had, the worker is either gone from the queue for good (it saw the stop) or
+    // in a decode, after which it sees the queue abandoned. Either way it is not waited for.
+    {
+        std::lock_guard held(own_->inQueue);
+        own_->abandoned = true;
+    }
+    worker_.detach();
 }
 
 void DecodeQueue::want(std::vector<DecodeJob> jobs) {
@@ -144,7 +153,9 @@ bool DecodeQueue::runOne() {
     return true;
 }
 
-void DecodeQueue::work() {
+void DecodeQueue::work(Worker& self) {
+    std::unique_lock inQueue(self.inQueue);
+    if (self.abandoned) return;  // the queue ended before the worker began
     std::unique_lock lock(mutex_);
     while (true) {
         DecodeJob job;
@@ -157,7 +168,10 @@ void DecodeQueue::work() {
         }
         busy_ = job;
         lock.unlock();
-        Decoded result = decode_(job);
+        inQueue.unlock();
+        Decoded result = self.decode(job);
+        inQueue.lock();
+        if (self.abandoned) return;
         lock.lock();
         store(job, std::move(result));
         busy_.reset();

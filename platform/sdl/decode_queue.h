@@ -4,7 +4,9 @@
 // (runOne). Results wait in a store of bounded size until the frame takes them; when the store is
 // full, a job ranked better than the worst result waiting replaces it, so the store holds the
 // best-ranked work that fits. A result asked for before the worker got to it is decoded at once
-// on the asking thread (or waited for, when the worker is already at it).
+// on the asking thread (or waited for, when the worker is already at it). Ending the queue does not
+// wait for a decode in progress: the worker finishes it into memory of its own, frees the result and
+// ends, touching the queue no more.
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -76,7 +78,14 @@ private:
     bool nextJob(DecodeJob& job, std::optional<DecodeJob>& evict) const;
     std::size_t rank(const DecodeJob& job) const;
     void store(const DecodeJob& job, Decoded result);
-    void work();
+    // What the worker holds of its own, so that it may outlive the queue while it decodes.
+    struct Worker {
+        explicit Worker(Decode d) : decode(std::move(d)) {}
+        Decode decode;
+        std::mutex inQueue;      // held by the worker whenever it touches the queue
+        bool abandoned = false;  // the queue is gone: the decode in progress is for nobody
+    };
+    void work(Worker& self);
 
     Decode decode_;
     std::size_t storeBytes_;
@@ -88,6 +97,7 @@ private:
     std::size_t readyBytes_ = 0;
     std::optional<DecodeJob> busy_;  // what the worker decodes now
     bool stopping_ = false;
+    std::shared_ptr<Worker> own_;
     std::thread worker_;
 };
 

@@ -39,10 +39,7 @@ void keepLargeBlocksApart() {
 
 SdlSession::~SdlSession() {
     if (TTF_WasInit()) TTF_Quit();
-    if (!video) return;
-    // SDL_Quit would close the sound device left open, which is what the end of the process saves.
-    if (soundLeftOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    else SDL_Quit();
+    if (video && !leftForExit) SDL_Quit();
 }
 
 double WindowedGame::Impl::seconds() {
@@ -55,7 +52,7 @@ void WindowedGame::Impl::takeLifecycle(std::optional<bool> change, FrameInput& i
     if (!change || *change == inBackground) return;
     inBackground = *change;
     input.toBackground = inBackground;
-    platform->sdlAudio().pause(inBackground);
+    platform->pauseAudio(inBackground);
 }
 
 // The turn's events into the frame's input; false when the game is to end.
@@ -93,7 +90,9 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     // A picture presented while a blend or motion ran shows it part-way: once it has ended, the
     // finished picture goes to the screen before the wait, or the part-way one stays until then.
     if ((dirty || presentedMoving) && !hidden()) present();
-    // With nothing due at all, only input wakes the window (a stop signal arrives as an event).
+    // With nothing due at all, only input wakes the window (a stop signal arrives as an event, from
+    // the watcher started with the first wait; a turn that does not wait looks at the flag).
+    stop.watch();
     double ms = std::ceil((due - waited) * 1000);
     SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
     idled = true;
@@ -110,7 +109,8 @@ void WindowedGame::Impl::runFrame(FrameInput& input, Uint64 now, double freq) {
     idled = false;
     lastFrame = now;
     runtime->frame(input);
-    media->frame(world);
+    // The scene's media starts once the first frame is shown (afterFirstFrame).
+    if (media) media->frame(world);
     ++frames;
 }
 
@@ -135,9 +135,20 @@ void WindowedGame::Impl::present() {
                   [this] { painter->draw(shownList, runtime->overlay()); }, std::exchange(cutPending, false), now);
     // Kept to draw again should the next frame change the picture as a whole.
     std::swap(list, shownList);
-    if (presented++ == 0) keepLargeBlocksApart();
+    if (presented++ == 0) afterFirstFrame();
     dirty = false;
     presentedMoving = presenting(now);
+}
+
+// What the first frame does not need waits until it is shown: the sound device (unless the game
+// asked for sound sooner) and the decoding ahead of the scene's pictures and sounds, whose worker
+// would take the processor from the first drawing (until then the painter reads a picture itself).
+// The scene's work is queued now, not at the next frame, which may be seconds away.
+void WindowedGame::Impl::afterFirstFrame() {
+    keepLargeBlocksApart();
+    platform->openAudio();
+    media = std::make_unique<SceneMedia>(*painter, platform->sdlAudio(), *runtime, assets);
+    media->frame(runtime->world());
 }
 
 void WindowedGame::Impl::pace(Uint64 now, double freq) {
@@ -166,13 +177,18 @@ bool WindowedGame::Impl::step() {
     return true;
 }
 
-// The player sees the game end at once: the window goes first, the sound falls silent, and the
-// device is left for the end of the process to close, since SDL closes one only after sleeping two
-// of its buffers. The store was committed at the end of the frame that changed it, and the
-// runtime commits it again as it goes.
+// The player sees the game end at once: the window goes first and the sound falls silent. What is
+// slowest to close is left for the end of the process: the sound device (SDL closes one only after
+// sleeping two of its buffers) and the renderer, the window and SDL's video (the graphics driver's
+// teardown). The runtime, still torn down, commits the store as it goes, as it did at the end of
+// the frame that changed it.
 void WindowedGame::Impl::endForExit() {
     if (window) SDL_HideWindow(window.get());
-    if (platform && platform->sdlAudio().stopForExit()) session.soundLeftOpen = true;
+    if (platform) platform->sdlAudio().stopForExit();
+    session.leftForExit = true;
+    // Let go of, not destroyed: the painter's textures still go through the renderer.
+    static_cast<void>(renderer.release());
+    static_cast<void>(window.release());
 }
 
 WindowedGame::WindowedGame(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

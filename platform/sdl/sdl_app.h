@@ -45,8 +45,9 @@ public:
     std::optional<std::chrono::system_clock::time_point> firstFrameShown() const;
     Runtime& runtime();
 
-    // Ends the game as the process ends: the window is hidden at once and the sound device is left
-    // for the end of the process to close. A game ended by its destructor closes everything.
+    // Ends the game as the process ends: the window is hidden at once, the store committed, and the
+    // sound device, the renderer and the window are left for the end of the process to close. A game
+    // ended by its destructor closes everything.
     static void endForExit(std::unique_ptr<WindowedGame> game);
 
     // The window's parts, known to the backend's own files only (platform/sdl/window_game.h).

@@ -33,6 +33,17 @@ void SdlPlatform::attachWindow(SDL_Window* window, SDL_Renderer* renderer) {
     if (window_) fullScreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+void SdlPlatform::openAudio() {
+    // One try: a machine without a sound device logs it once and stays silent.
+    if (std::exchange(audioAsked_, true)) return;
+    if (audio_.open() && audioPaused_) audio_.pause(true);
+}
+
+void SdlPlatform::pauseAudio(bool paused) {
+    audioPaused_ = paused;
+    audio_.pause(paused);
+}
+
 std::optional<bool> SdlPlatform::takeLifecycleRequest() { return std::exchange(lifecycle_, std::nullopt); }
 
 std::string SdlPlatform::systemLanguage() {

@@ -28,8 +28,11 @@ public:
     // the settings, or ESCAPE_NETWORK=off, says it is not), and the stand-in ads.
     void useSettings(const Settings& settings);
     void attachWindow(SDL_Window* window, SDL_Renderer* renderer);
-    // Opens the sound device; without one the game runs silently.
-    void openAudio() { audio_.open(); }
+    // Opens the sound device, once; without one the game runs silently. The window opens it after
+    // its first frame, or sooner when the game asks for sound before then.
+    void openAudio();
+    // Sound held still while the app is in the background, a device opened then included.
+    void pauseAudio(bool paused);
     SdlAudio& sdlAudio() { return audio_; }
 
     // The lifecycle input for the next frame that the ad service asked for, if any.
@@ -48,7 +51,10 @@ public:
     void openUrl(const std::string& address) override;
     void quitApp() override { quit_ = true; }
     void logError(const std::string& line) override;
-    AudioOut& audio() override { return audio_; }
+    AudioOut& audio() override {
+        openAudio();
+        return audio_;
+    }
     AdService* ads() override;
     CanvasOverlay* canvasOverlay() override;
     Vec2 screenPixels() override;
@@ -65,6 +71,8 @@ private:
     bool network_ = true;
     bool fullScreen_ = false;
     bool quit_ = false;
+    bool audioAsked_ = false;
+    bool audioPaused_ = false;
     bool cut_ = false;
     std::vector<Ref<SceneObject>> arrivals_;
     DeviceFacts device_;

@@ -7,6 +7,7 @@
 
 #if !defined(__EMSCRIPTEN__)
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -39,7 +40,15 @@ bool openPipe() {
     return true;
 }
 
-void watch() {
+// What an earlier game's signals left in the pipe, read away.
+void drain() {
+    pollfd waiting{g_pipe[0], POLLIN, 0};
+    char byte = kEnd;
+    while (poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) && read(g_pipe[0], &byte, 1) == 1) {
+    }
+}
+
+void turnIntoEvents() {
     char byte = kEnd;
     while (read(g_pipe[0], &byte, 1) == 1 && byte != kEnd) {
         SDL_Event wake{};
@@ -55,7 +64,8 @@ StopSignal::StopSignal() {
     g_raised = 0;
 #if !defined(__EMSCRIPTEN__)
     if (!openPipe()) return;
-    watcher_ = std::thread(watch);
+    drain();
+    installed_ = true;
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
@@ -64,11 +74,18 @@ StopSignal::StopSignal() {
 #endif
 }
 
+void StopSignal::watch() {
+#if !defined(__EMSCRIPTEN__)
+    if (installed_ && !watcher_.joinable()) watcher_ = std::thread(turnIntoEvents);
+#endif
+}
+
 StopSignal::~StopSignal() {
 #if !defined(__EMSCRIPTEN__)
-    if (!watcher_.joinable()) return;
+    if (!installed_) return;
     sigaction(SIGTERM, &previousTerm_, nullptr);
     sigaction(SIGINT, &previousInt_, nullptr);
+    if (!watcher_.joinable()) return;
     // A pipe full of wake-ups is being drained by the watcher: the end byte waits its turn.
     while (write(g_pipe[1], &kEnd, 1) != 1 && errno == EAGAIN) std::this_thread::yield();
     watcher_.join();

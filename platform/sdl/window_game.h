@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "platform/core/draw_list.h"
@@ -19,11 +20,11 @@
 
 namespace engine {
 
-// SDL's own state, shut down last. A sound device left open for the end of the process keeps the
-// sound part of SDL up with it.
+// SDL's own state, shut down last, unless the game left it for the end of the process (its sound
+// device, renderer and window with it).
 struct SdlSession {
     bool video = false;
-    bool soundLeftOpen = false;
+    bool leftForExit = false;
     SdlSession() = default;
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
@@ -48,12 +49,14 @@ struct WindowedGame::Impl {
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<CanvasPainter> painter;
     std::unique_ptr<CrossFade> fade;
-    std::unique_ptr<SceneMedia> media;  // after the painter and the sound it feeds: gone before them
+    // After the painter and the sound it feeds: gone before them. Made once the first frame is shown.
+    std::unique_ptr<SceneMedia> media;
     std::unique_ptr<WindowEvents> events;
     Motion motion;
     WindowWidgets widgets;
     DrawList list;
     DrawList shownList;  // the list of the frame shown last
+    std::filesystem::path assets;
     bool cutPending = false;
     bool backPressed = false;  // by the host, for the next turn
     bool inBackground = false;
@@ -77,6 +80,7 @@ struct WindowedGame::Impl {
     void runFrame(FrameInput& input, Uint64 now, double freq);
     void noteChanges();
     void present();
+    void afterFirstFrame();
     void pace(Uint64 now, double freq);
     void endForExit();
 };

@@ -1,9 +1,10 @@
-// The start of a game in a window: the runtime, the check of every scene while SDL connects to the
-// display, the window and its renderer while the first scene's pictures are read, then the first
-// scene.
+// The start of a game in a window: the runtime and SDL's connection to the display, then the window
+// and its renderer while every scene is checked and the first scene's pictures are read, then the
+// first scene. The window shows once the check has passed.
 #include <SDL.h>
 
 #include <future>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -18,13 +19,16 @@ namespace {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
-// Every scene is checked on a thread while SDL connects to the display, which is mostly waiting (a
-// browser build without threads does the work when asked).
+// The check runs on a thread while the window and its renderer are made, which is mostly the display
+// server's and the graphics driver's own work (a browser build without threads does it when asked).
+// Not beside SDL_Init: the display's libraries loaded there took longer with the check running.
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 constexpr auto kAside = std::launch::async;
 #else
 constexpr auto kAside = std::launch::deferred;
 #endif
+
+using FirstPictures = std::vector<std::pair<std::string, DecodedPicture>>;
 
 // The window's first size: portrait, and no taller than the screen leaves room for.
 void windowSize(int& w, int& h) {
@@ -78,45 +82,66 @@ bool buildRuntime(WindowedGame::Impl& game, const RuntimeOptions& options, const
     return true;
 }
 
-// SDL's video while every scene is checked; a broken scene still ends the game before any window
-// shows. Nothing else touches the runtime until the check is done. `noDisplay` tells why no window
-// can open.
-bool connectWhileChecking(WindowedGame::Impl& game, std::string& noDisplay, std::ostream& err) {
-    noDisplay = displayMissing();
-    std::future<void> checked = std::async(kAside, [&runtime = *game.runtime] { runtime.checkScenes(); });
-    if (noDisplay.empty()) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) noDisplay = SDL_GetError();
-        else game.session.video = true;
-    }
-    try {
-        checked.get();
-    } catch (const std::exception& e) {
-        return fail(err, e.what());
-    }
-    if (noDisplay.empty()) noDisplay = virtualDisplay();
-    return true;
+// SDL's video; why no window can open, empty when one can.
+std::string connect(WindowedGame::Impl& game) {
+    if (std::string missing = displayMissing(); !missing.empty()) return missing;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return SDL_GetError();
+    game.session.video = true;
+    return virtualDisplay();
 }
 
-bool openWindow(WindowedGame::Impl& game, std::ostream& err) {
+// Every scene checked, then the first scene's pictures read (the check notes their names). Nothing
+// else touches the runtime until this is done.
+std::future<FirstPictures> checkAside(Runtime& runtime, const std::filesystem::path& assets) {
+    return std::async(kAside, [&runtime, dir = assets / "pictures"] {
+        runtime.checkScenes();
+        return decodePictures(dir, runtime.firstScenePictures());
+    });
+}
+
+// The check's word: the first pictures, or none with the broken scene told.
+std::optional<FirstPictures> checked(std::future<FirstPictures>& ahead, std::ostream& err) {
+    try {
+        return ahead.get();
+    } catch (const std::exception& e) {
+        fail(err, e.what());
+        return std::nullopt;
+    }
+}
+
+// The window, hidden until the check has passed, and its renderer; false with the reason in `why`.
+bool openWindow(WindowedGame::Impl& game, std::string& why) {
     int w = 0, h = 0;
     windowSize(w, h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     // On a phone the game fills the screen from the start; in a browser the page fills it already
     // (the installed web app is full screen by its manifest), and a page may not ask unprompted.
 #ifndef __EMSCRIPTEN__
     if (game.platform->isAndroid()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 #endif
     game.window.reset(SDL_CreateWindow(ESCAPE_GAME_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
-    if (!game.window) return fail(err, std::string("cannot open a window (") + SDL_GetError() + ")");
+    if (!game.window) {
+        why = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return false;
+    }
     SDL_SetWindowMinimumSize(game.window.get(), 180, 320);
     SDL_Window* window = game.window.get();
     game.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!game.renderer) game.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    if (!game.renderer) return fail(err, std::string("cannot draw into the window (") + SDL_GetError() + ")");
+    if (!game.renderer) {
+        why = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
+// The window shown and what draws into it and reads its events.
+void showWindow(WindowedGame::Impl& game) {
+    SDL_Window* window = game.window.get();
+    SDL_ShowWindow(window);
     game.platform->attachWindow(window, game.renderer.get());
     game.events = std::make_unique<WindowEvents>(window, game.renderer.get());
     game.fade = std::make_unique<CrossFade>(game.renderer.get());
-    return true;
 }
 
 void makePainter(WindowedGame::Impl& game, const RuntimeOptions& options,
@@ -138,22 +163,26 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     auto impl = std::make_unique<Impl>();
-    std::string noDisplay;
-    if (!buildRuntime(*impl, options, registerTypes, std::move(device), err) || !connectWhileChecking(*impl, noDisplay, err)) return nullptr;
-    // The first scene's pictures are read while the window and its renderer are made, which is
-    // mostly the graphics driver's own work.
-    auto firstPictures = std::async(kAside, [dir = options.assets / "pictures", names = impl->runtime->firstScenePictures()] {
-        return decodePictures(dir, names);
-    });
+    if (!buildRuntime(*impl, options, registerTypes, std::move(device), err)) return nullptr;
+    const std::string noDisplay = connect(*impl);
+    std::future<FirstPictures> ahead = checkAside(*impl->runtime, options.assets);
+    std::string windowFault;
+    const bool windowMade = noDisplay.empty() && openWindow(*impl, windowFault);
+    // A broken scene is told first, and no window has shown.
+    std::optional<FirstPictures> firstPictures = checked(ahead, err);
+    if (!firstPictures) return nullptr;
     if (!noDisplay.empty()) {
         status = kExitNoDisplay;
         fail(err, "no display to open a window on (" + noDisplay + ")");
         return nullptr;
     }
-    if (!openWindow(*impl, err)) return nullptr;
-    makePainter(*impl, options, firstPictures.get());
-    impl->platform->openAudio();
-    impl->media = std::make_unique<SceneMedia>(*impl->painter, impl->platform->sdlAudio(), *impl->runtime, options.assets);
+    if (!windowMade) {
+        fail(err, windowFault);
+        return nullptr;
+    }
+    showWindow(*impl);
+    makePainter(*impl, options, std::move(*firstPictures));
+    impl->assets = options.assets;
     try {
         impl->runtime->start();
     } catch (const std::exception& e) {

@@ -1,13 +1,15 @@
 // The decode queue: work done best first, a full store that stops the work until the frame takes
 // from it or a better job pushes out the worst result, a list that changes under it, the frame's
 // share taken within its budget, and a result asked for before the worker got to it (decoded on
-// the asking thread) or while the worker is at it (waited for, decoded once).
+// the asking thread) or while the worker is at it (waited for, decoded once), and a queue ended while
+// its worker decodes (not waited for; the worker frees what it made).
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -159,6 +161,89 @@ TEST(DecodeQueue, AResultTheWorkerIsDecodingIsWaitedForAndDecodedOnce) {
     EXPECT_NE(worker, std::this_thread::get_id());
     for (int i = 0; i < 500 && !q.settled(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_TRUE(q.take(pic("next"))) << "the worker went on to the next job";
+}
+
+// A decode that holds until it is let go, owning all it touches (as the game's decoder does).
+struct HeldDecode {
+    std::mutex m;
+    std::condition_variable cv;
+    bool started = false, letGo = false;
+    std::weak_ptr<const Clip> made;  // what the decode made, to see it freed
+    std::atomic<int> decodes{0};
+
+    bool waitFor(bool HeldDecode::*flag) {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return this->*flag; });
+    }
+    void set(bool HeldDecode::*flag) {
+        std::lock_guard lock(m);
+        this->*flag = true;
+        cv.notify_all();
+    }
+};
+
+TEST(DecodeQueue, EndingTheQueueDoesNotWaitForADecodeInProgressAndTheWorkerFreesItsResult) {
+    auto held = std::make_shared<HeldDecode>();
+    auto q = std::make_unique<DecodeQueue>(
+        [held](const DecodeJob&) {
+            ++held->decodes;
+            Decoded d;
+            auto clip = std::make_shared<Clip>();
+            clip->samples.assign(1 << 20, 0);
+            {
+                std::lock_guard lock(held->m);
+                held->made = clip;
+            }
+            d.clip = std::move(clip);
+            held->set(&HeldDecode::started);
+            held->waitFor(&HeldDecode::letGo);
+            return d;
+        },
+        1 << 30, DecodeQueue::Mode::Worker);
+    q->want({pic("big"), pic("after")});
+    ASSERT_TRUE(held->waitFor(&HeldDecode::started));
+    // Lets the decode go after a while in any case, so that an end that waits fails instead of hanging.
+    std::thread fallback([held] {
+        std::unique_lock lock(held->m);
+        held->cv.wait_for(lock, std::chrono::seconds(2), [&] { return held->letGo; });
+        held->letGo = true;
+        held->cv.notify_all();
+    });
+    q.reset();
+    {
+        std::lock_guard lock(held->m);
+        EXPECT_FALSE(held->letGo) << "the end waited for the decode";
+    }
+    held->set(&HeldDecode::letGo);
+    fallback.join();
+    // The result is freed on the worker, which starts nothing more.
+    bool freed = false;
+    for (int i = 0; i < 1000 && !freed; ++i) {
+        {
+            std::lock_guard lock(held->m);
+            freed = held->made.expired();
+        }
+        if (!freed) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(freed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(held->decodes.load(), 1);
+}
+
+// Ended before its worker began, or while the worker waits for work (the sanitizers watch the
+// worker's last steps).
+TEST(DecodeQueue, AQueueEndedBeforeItsWorkerBeganOrWhileItWaitsEndsAtOnce) {
+    for (int round = 0; round < 40; ++round) {
+        FakeDecoder f;
+        {
+            DecodeQueue q(f.fn(), 1000, DecodeQueue::Mode::Worker);
+            if (round % 2 == 0) continue;
+            q.want({pic("a")});
+            for (int i = 0; i < 1000 && !q.settled(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::lock_guard lock(f.mutex);
+        EXPECT_EQ(f.decoded, std::vector<std::string>{"a"}) << "round " << round;
+    }
 }
 
 }  // namespace

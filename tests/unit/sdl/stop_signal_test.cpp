@@ -1,5 +1,6 @@
-// A stop signal wakes a loop that waits for SDL events, and the handlers go when the game does (one
-// game at a time, as the window runs it).
+// A stop signal wakes a loop that waits for SDL events, one that came before the watcher started as
+// soon as it does, and the handlers go when the game does (one game at a time, as the window runs
+// it).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,6 +19,7 @@ protected:
 
 TEST_P(StopSignalTest, WakesAWaitingLoopAndIsNoted) {
     engine::StopSignal stop;
+    stop.watch();
     EXPECT_FALSE(stop.raised());
     std::raise(GetParam());
     SDL_Event e{};
@@ -25,6 +27,18 @@ TEST_P(StopSignalTest, WakesAWaitingLoopAndIsNoted) {
     ASSERT_EQ(SDL_WaitEventTimeout(&e, 5000), 1);
     EXPECT_EQ(e.type, static_cast<Uint32>(SDL_USEREVENT));
     EXPECT_TRUE(stop.raised());
+}
+
+TEST_P(StopSignalTest, ASignalBeforeTheWatcherStartedWakesTheLoopOnceItDoes) {
+    engine::StopSignal stop;
+    std::raise(GetParam());
+    EXPECT_TRUE(stop.raised());
+    SDL_Event e{};
+    EXPECT_EQ(SDL_PollEvent(&e), 0) << "no watcher yet";
+    stop.watch();
+    stop.watch();
+    ASSERT_EQ(SDL_WaitEventTimeout(&e, 5000), 1);
+    EXPECT_EQ(e.type, static_cast<Uint32>(SDL_USEREVENT));
 }
 
 TEST_P(StopSignalTest, ANewGameStartsUnsignalledAndTheHandlerBeforeComesBack) {
@@ -41,8 +55,12 @@ TEST_P(StopSignalTest, ANewGameStartsUnsignalledAndTheHandlerBeforeComesBack) {
     struct sigaction after {};
     sigaction(GetParam(), nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
+    // The first game's signal, never turned into an event, does not wake the second's loop.
     engine::StopSignal second;
+    second.watch();
     EXPECT_FALSE(second.raised());
+    SDL_Event e{};
+    EXPECT_EQ(SDL_WaitEventTimeout(&e, 100), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TermAndInt, StopSignalTest, ::testing::Values(SIGTERM, SIGINT));

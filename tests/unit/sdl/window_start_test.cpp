@@ -1,0 +1,110 @@
+// The start and the end of the game's window on SDL's dummy drivers: the sound device waits for the
+// first frame unless the game asks for sound sooner, and once that frame is shown the first scene's
+// effects are decoded ahead and played from the device; the end for the process's exit, which leaves
+// SDL to the process, still commits the store.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/game_types.h"
+#include "platform/core/world.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        fs::remove_all(prefs);
+    }
+    void TearDown() override { fs::remove_all(prefs); }
+
+    // The windows, their renderers and SDL itself, as left by the end for the exit.
+    static void closeWhatTheProcessEndWouldClose() {
+        for (Uint32 id = 1; id < 100; ++id) {
+            SDL_Window* window = SDL_GetWindowFromID(id);
+            if (!window) continue;
+            if (SDL_Renderer* renderer = SDL_GetRenderer(window)) SDL_DestroyRenderer(renderer);
+            SDL_DestroyWindow(window);
+        }
+        SDL_Quit();
+    }
+
+    fs::path prefs = fs::temp_directory_path() / ("escape-window-start-" + std::to_string(getpid()));
+};
+
+TEST_F(WindowStartTest, TheSoundDeviceOpensOnceTheFirstFrameIsShownAndTheScenesEffectsAreDecodedAhead) {
+    std::ostringstream err;
+    int status = -1;
+    auto game = WindowedGame::open(RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes, err, status);
+    ASSERT_TRUE(game) << err.str();
+    game->setPacing(false);
+    auto* platform = dynamic_cast<SdlPlatform*>(&game->runtime().world().platform());
+    ASSERT_NE(platform, nullptr);
+    SdlAudio& audio = platform->sdlAudio();
+    EXPECT_TRUE(audio.silent()) << "opened before the first frame";
+    while (game->presentedFrames() == 0 && game->step()) {
+    }
+    ASSERT_EQ(game->presentedFrames(), 1u);
+    EXPECT_FALSE(audio.silent()) << "not opened after the first frame";
+    // The splash names every effect; the worker decodes them while the splash waits.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!audio.hasClip("se00") && std::chrono::steady_clock::now() < until) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+        ASSERT_TRUE(game->step());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(audio.hasClip("se00"));
+    EXPECT_EQ(game->runtime().world().sceneName(), "splash");
+}
+
+TEST_F(WindowStartTest, TheEndForTheExitStillCommitsTheStore) {
+    std::ostringstream err;
+    int status = -1;
+    auto game = WindowedGame::open(RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes, err, status);
+    ASSERT_TRUE(game) << err.str();
+    game->setPacing(false);
+    while (game->presentedFrames() == 0 && game->step()) {
+    }
+    // Set after the last frame's commit: only the end's own commit keeps it.
+    game->runtime().prefs().setInt("flag7", 1);
+    WindowedGame::endForExit(std::move(game));
+    closeWhatTheProcessEndWouldClose();
+    HeadlessPlatform headless;
+    Runtime reread(headless, RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
+    EXPECT_EQ(reread.prefs().getInt("flag7"), 1);
+}
+
+TEST_F(WindowStartTest, SoundAskedForBeforeTheWindowOpensTheDevicePlays) {
+    SdlPlatform platform(ESCAPE_ASSET_DIR);
+    ASSERT_TRUE(platform.sdlAudio().silent());
+    const Handle player{1, 1};
+    platform.audio().startMusic(player, ClipId{"room"}, true, 1.0f);
+    EXPECT_FALSE(platform.sdlAudio().silent());
+    // The window's own open after its first frame changes nothing.
+    platform.openAudio();
+    SDL_Delay(100);
+    EXPECT_TRUE(platform.audio().musicPlaying(player));
+    platform.audio().stopMusic(player);
+    EXPECT_FALSE(platform.audio().musicPlaying(player));
+}
+
+}  // namespace
+}  // namespace engine
