@@ -77,6 +77,16 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
         for (int limit : {info.max_texture_width, info.max_texture_height})
             if (limit > 0) maxPictureSide_ = std::min(maxPictureSide_, limit);
     }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0)
+        shrink_ = shrinkFor(Vec2{static_cast<float>(w), static_cast<float>(h)});
+}
+
+int CanvasPainter::shrinkFor(Vec2 output) {
+    const float scale = Letterbox::fit(output).scale();
+    int shrink = 1;
+    while (shrink < kMaxPictureShrink && scale * static_cast<float>(shrink * 2) <= 1.0f) shrink *= 2;
+    return shrink;
 }
 
 CanvasPainter::~CanvasPainter() {
@@ -99,6 +109,7 @@ void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
     box_ = Letterbox::fit(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)});
+    if (int shrink = shrinkFor(box_.output()); shrink < shrink_) shrink_ = shrink;
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A scene's plain opaque background over the whole output is the clear itself: one pass over
     // the pixels instead of two, which a renderer without a graphics card feels every frame.
@@ -136,20 +147,28 @@ bool CanvasPainter::clipTo(const Rect& clip) {
 }
 
 const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
-    if (LoadedPicture* p = pictures_.use(name, frame_)) return p;
+    if (LoadedPicture* p = pictures_.use(name, frame_)) {
+        if (p->shrink <= shrink_) return p;
+        pictures_.erase(name);
+    }
     if (missing_.count(name)) return nullptr;
     DecodedPicture d;
+    bool decoded = true;
     if (auto early = preloaded_.find(name); early != preloaded_.end()) {
         d = std::move(early->second);
         preloaded_.erase(early);
+    } else if (source_) {
+        d = source_(name);
     } else {
-        d = source_ ? source_(name) : decodePicture(pictureDir_, name, maxPictureSide_);
+        decoded = false;
     }
+    // Not decoded yet, or decoded for an output smaller than this one: read at the size it needs now.
+    if (!decoded || d.shrink > shrink_) d = decodePicture(pictureDir_, name, maxPictureSide_, shrink_);
     return upload(name, std::move(d), false);
 }
 
 void CanvasPainter::adopt(const std::string& name, DecodedPicture picture) {
-    if (!holdsPicture(name)) upload(name, std::move(picture), true);
+    if (!holdsPicture(name) && picture.shrink <= shrink_) upload(name, std::move(picture), true);
 }
 
 const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d, bool ahead) {
@@ -165,6 +184,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& nam
     p.alpha = d.alpha;
     p.solid = d.solid;
     p.colour = d.colour;
+    p.shrink = d.shrink;
     std::size_t bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return ahead ? &pictures_.insertLast(name, std::move(p), bytes, frame_) : &pictures_.insert(name, std::move(p), bytes, frame_);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -35,9 +36,11 @@ std::filesystem::path findFont(const std::filesystem::path& assets);
 class CanvasPainter {
 public:
     using Log = std::function<void(const std::string&)>;
-    // A view's picture is about 5 MB as a texture: the budget keeps the view in sight, the one
-    // before it and the interface's small pictures, so that visiting every view of the room does
-    // not pile up textures. A view come back to is read again from its file.
+    // A view's picture is about 8 MB as a texture at the canvas's size and a quarter of that in a
+    // window of half its size (pictures are made at the size the output needs): the budget keeps the
+    // view in sight, the views and pages one tap away and the interface's small pictures, so that
+    // visiting every view of the room does not pile up textures. A view come back to is read again
+    // from its file.
     struct Budget {
         std::size_t pictureBytes = std::size_t{16} << 20;
         std::size_t textBytes = std::size_t{8} << 20;
@@ -74,6 +77,11 @@ public:
         return pictures_.bytes() < budget_.pictureBytes ? budget_.pictureBytes - pictures_.bytes() : 0;
     }
     int maxPictureSide() const { return maxPictureSide_; }
+    // How much smaller than their files pictures are made now: the largest step (1, 2 or 4) at
+    // which they still have a pixel for every pixel of the output. It only goes down: once the
+    // output has grown, textures are made at the larger size, and coarser ones are made again.
+    int pictureShrink() const { return shrink_.load(std::memory_order_relaxed); }
+    static int shrinkFor(Vec2 output);
 
     const Letterbox& letterbox() const { return box_; }
     std::size_t pictureBytes() const { return pictures_.bytes(); }
@@ -98,6 +106,7 @@ private:
         bool alpha = false;  // some pixel is not opaque
         bool solid = false;  // every pixel is `colour`: drawn as a filled rectangle, far cheaper
         SDL_Color colour{};
+        int shrink = 1;
     };
     struct RuntimeTexture {
         Texture texture;
@@ -124,6 +133,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path pictureDir_;
     int maxPictureSide_ = kMaxPictureSide;  // the renderer's limit where it has a smaller one
+    std::atomic<int> shrink_{1};            // read by the decode worker
     Log log_;
     Budget budget_;
     PictureSource source_;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/builtin.h"
+#include "platform/core/next_screens.h"
 #include "platform/core/world.h"
 #include "platform/sdl/canvas_painter.h"
 #include "platform/sdl/ogg_length.h"
@@ -35,12 +36,13 @@ bool shown(const SceneObject& o, const Picture& p) {
     return o.activeInHierarchy() && p.drawn() && distanceFromCanvas(o.canvasRect()) == 0;
 }
 
-DecodeQueue::Decode decoder(const std::filesystem::path& assets, int maxPictureSide, long effectSeconds) {
+// Pictures are decoded at the size the painter makes them now (it reads the size atomically).
+DecodeQueue::Decode decoder(const std::filesystem::path& assets, const CanvasPainter& painter, long effectSeconds) {
     auto pictures = assets / "pictures", sounds = assets / "sounds";
-    return [pictures, sounds, maxPictureSide, effectSeconds](const DecodeJob& job) {
+    return [pictures, sounds, &painter, effectSeconds](const DecodeJob& job) {
         Decoded d;
         if (job.kind == DecodeJob::Kind::Picture) {
-            d.picture = decodePicture(pictures, job.name, maxPictureSide);
+            d.picture = decodePicture(pictures, job.name, painter.maxPictureSide(), painter.pictureShrink());
             if (const SDL_Surface* s = d.picture.surface.get())
                 d.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
             return d;
@@ -63,7 +65,7 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
       runtime_(runtime),
       budget_(budget),
       mode_(mode),
-      queue_(decoder(assets, painter.maxPictureSide(), budget.effectSeconds), budget.storeBytes, mode) {
+      queue_(decoder(assets, painter, budget.effectSeconds), budget.storeBytes, mode) {
     painter_.setPictureSource([this](const std::string& name) {
         return std::move(queue_.takeOrDecode(DecodeJob{DecodeJob::Kind::Picture, name}).picture);
     });
@@ -109,14 +111,26 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
     for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
         if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
             jobs.push_back({DecodeJob::Kind::Sound, clip});
-    // The rest by their distance from the screen, then in the scene's order.
-    std::vector<std::tuple<float, std::size_t, std::string>> near;
+    // Then what the screens one tap away show, in the order the game gives them; the rest by their
+    // distance from the screen, then in the scene's order.
+    std::vector<Rect> next;
+    std::vector<std::tuple<std::size_t, float, std::size_t, std::string>> near;
     world.forEachObject([&](SceneObject& o) {
-        if (const Picture* p = o.get<Picture>(); p && p->picture())
-            near.emplace_back(distanceFromCanvas(o.canvasRect()), near.size(), p->picture().name);
+        for (const auto& c : o.components())
+            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
+    });
+    world.forEachObject([&](SceneObject& o) {
+        const Picture* p = o.get<Picture>();
+        if (!p || !p->picture()) return;
+        const Rect r = o.canvasRect();
+        std::size_t region = next.size();
+        if (o.activeInHierarchy() && p->drawn())
+            for (std::size_t i = 0; i < next.size() && region == next.size(); ++i)
+                if (!r.intersect(next[i]).empty()) region = i;
+        near.emplace_back(region, distanceFromCanvas(r), near.size(), p->picture().name);
     });
     std::sort(near.begin(), near.end());
-    for (const auto& [distance, order, name] : near) picture(name);
+    for (const auto& [region, distance, order, name] : near) picture(name);
     for (const std::string& name : named.pictures) picture(name);
     return jobs;
 }
