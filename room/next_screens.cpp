@@ -75,6 +75,9 @@ engine::Rect childRegion(const engine::ObjRef& panel, float panelX) {
 
 void Moves::nextScreens(std::vector<engine::Rect>& regions) const {
     if (!PanelRooms || !PanelItems) return;
+    // The walls beside come first (a hot spot that only shows a view, as the arrows do), then what
+    // the rules would show, the close-ups and pages.
+    std::vector<engine::Rect> ruled;
     world().forEachObject([&](engine::SceneObject& o) {
         const engine::Button* button = o.get<engine::Button>();
         if (!button || !button->onTap || button->onTap.target.get() != this || !o.activeInHierarchy() ||
@@ -83,13 +86,15 @@ void Moves::nextScreens(std::vector<engine::Rect>& regions) const {
         auto it = operations().find(button->onTap.operation->name);
         if (it == operations().end()) return;
         const Opens& opens = it->second;
+        if (opens.view) regions.push_back(childRegion(PanelRooms, viewPanelX(opens.view)));
+        if (opens.page) ruled.push_back(childRegion(PanelItems, pagePanelX(*opens.page)));
+        if (!opens.rule) return;
         ForeseeingHost host;
-        if (opens.rule) rules::run(*opens.rule, host);
-        if (opens.view) host.views.push_back(opens.view);
-        if (opens.page) host.pages.push_back(*opens.page);
-        for (int view : host.views) regions.push_back(childRegion(PanelRooms, viewPanelX(view)));
-        for (int k : host.pages) regions.push_back(childRegion(PanelItems, pagePanelX(k)));
+        rules::run(*opens.rule, host);
+        for (int view : host.views) ruled.push_back(childRegion(PanelRooms, viewPanelX(view)));
+        for (int k : host.pages) ruled.push_back(childRegion(PanelItems, pagePanelX(k)));
     });
+    regions.insert(regions.end(), ruled.begin(), ruled.end());
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -78,8 +79,12 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
             if (limit > 0) maxPictureSide_ = std::min(maxPictureSide_, limit);
     }
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0)
-        shrink_ = shrinkFor(Vec2{static_cast<float>(w), static_cast<float>(h)});
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) setShrink(shrinkFor(Vec2{static_cast<float>(w), static_cast<float>(h)}));
+}
+
+void CanvasPainter::setShrink(int shrink) {
+    shrink_ = shrink;
+    pictures_.setBudget(shrunk(budget_.pictureBytes, shrink));
 }
 
 int CanvasPainter::shrinkFor(Vec2 output) {
@@ -93,6 +98,7 @@ CanvasPainter::~CanvasPainter() {
     pictures_.clear();
     texts_.clear();
     runtime_.clear();
+    pending_.clear();
     if (font_) TTF_CloseFont(font_);
 }
 
@@ -100,16 +106,18 @@ void CanvasPainter::forgetTextures() {
     pictures_.clear();
     texts_.clear();
     runtime_.clear();
+    pending_.clear();
 }
 
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     ++frame_;
+    drawnBytes_ = 0;
     // The viewport, not the target's size: the window's blend textures may be larger than the
     // window, and it draws into their corner.
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
     box_ = Letterbox::fit(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)});
-    if (int shrink = shrinkFor(box_.output()); shrink < shrink_) shrink_ = shrink;
+    if (int shrink = shrinkFor(box_.output()); shrink < shrink_) setShrink(shrink);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A scene's plain opaque background over the whole output is the clear itself: one pass over
     // the pixels instead of two, which a renderer without a graphics card feels every frame.
@@ -148,10 +156,22 @@ bool CanvasPainter::clipTo(const Rect& clip) {
 
 const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
     if (LoadedPicture* p = pictures_.use(name, frame_)) {
-        if (p->shrink <= shrink_) return p;
+        if (p->shrink <= shrink_) {
+            drawnBytes_ += p->bytes;
+            return p;
+        }
         pictures_.erase(name);
     }
     if (missing_.count(name)) return nullptr;
+    if (auto part = pending_.find(name); part != pending_.end()) {
+        Pending p = std::move(part->second);
+        pending_.erase(part);
+        if (p.decoded.shrink <= shrink_) {
+            const LoadedPicture* done = finish(name, std::move(p));
+            if (done) drawnBytes_ += done->bytes;
+            return done;
+        }
+    }
     DecodedPicture d;
     bool decoded = true;
     if (auto early = preloaded_.find(name); early != preloaded_.end()) {
@@ -164,14 +184,58 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     }
     // Not decoded yet, or decoded for an output smaller than this one: read at the size it needs now.
     if (!decoded || d.shrink > shrink_) d = decodePicture(pictureDir_, name, maxPictureSide_, shrink_);
-    return upload(name, std::move(d), false);
+    const LoadedPicture* p = upload(name, std::move(d));
+    if (p) drawnBytes_ += p->bytes;
+    return p;
 }
 
 void CanvasPainter::adopt(const std::string& name, DecodedPicture picture) {
-    if (!holdsPicture(name) && picture.shrink <= shrink_) upload(name, std::move(picture), true);
+    if (holdsPicture(name) || picture.shrink > shrink_ || !picture.surface) return;
+    const SDL_Surface& s = *picture.surface;
+    Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
+    // Without a texture made ahead, the drawing makes it (and says why when it cannot).
+    if (!texture) return;
+    pending_.emplace(name, Pending{std::move(picture), std::move(texture), 0, adopted_++});
 }
 
-const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d, bool ahead) {
+std::size_t CanvasPainter::uploadAhead(std::size_t bytes) {
+    std::size_t total = 0;
+    while (!pending_.empty()) {
+        auto first = std::min_element(pending_.begin(), pending_.end(),
+                                      [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+        Pending& p = first->second;
+        const SDL_Surface& s = *p.decoded.surface;
+        const std::size_t rowBytes = static_cast<std::size_t>(s.w) * 4;
+        const int room = static_cast<int>(std::min<std::size_t>(bytes / rowBytes, INT_MAX));
+        if (room == 0 && total > 0) break;
+        const int rows = std::clamp(room, 1, s.h - p.rows);
+        SDL_Rect band{0, p.rows, s.w, rows};
+        SDL_UpdateTexture(p.texture.get(), &band, static_cast<const Uint8*>(s.pixels) + p.rows * s.pitch, s.pitch);
+        p.rows += rows;
+        const std::size_t sent = rowBytes * static_cast<std::size_t>(rows);
+        total += sent;
+        if (p.rows == s.h) {
+            std::string name = first->first;
+            Pending done = std::move(p);
+            pending_.erase(first);
+            finish(name, std::move(done));
+        }
+        if (sent >= bytes) break;
+        bytes -= sent;
+    }
+    return total;
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::finish(const std::string& name, Pending p) {
+    const SDL_Surface& s = *p.decoded.surface;
+    if (p.rows < s.h) {
+        SDL_Rect rest{0, p.rows, s.w, s.h - p.rows};
+        SDL_UpdateTexture(p.texture.get(), &rest, static_cast<const Uint8*>(s.pixels) + p.rows * s.pitch, s.pitch);
+    }
+    return keep(name, std::move(p.texture), p.decoded);
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d) {
     SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
     if (d.surface && !texture) d.why = SDL_GetError();
     if (!texture) {
@@ -179,15 +243,20 @@ const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& nam
         log_("picture " + name + " cannot be drawn: " + d.why);
         return nullptr;
     }
+    return keep(name, Texture(texture), d);
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::keep(const std::string& name, Texture texture, const DecodedPicture& d) {
     LoadedPicture p;
-    p.texture.reset(texture);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    p.texture = std::move(texture);
     p.alpha = d.alpha;
     p.solid = d.solid;
     p.colour = d.colour;
     p.shrink = d.shrink;
-    std::size_t bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return ahead ? &pictures_.insertLast(name, std::move(p), bytes, frame_) : &pictures_.insert(name, std::move(p), bytes, frame_);
+    p.bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
+    const std::size_t bytes = p.bytes;
+    return &pictures_.insert(name, std::move(p), bytes, frame_);
 }
 
 void CanvasPainter::preload(std::vector<std::pair<std::string, DecodedPicture>> pictures) {

@@ -71,15 +71,6 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, in
         d.why = "cannot read " + fileName + ": " + stbi_failure_reason();
         return;
     }
-    shrink = std::clamp(shrink, 1, kMaxPictureShrink);
-    const int sw = (w + shrink - 1) / shrink, sh = (h + shrink - 1) / shrink;
-    d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!d.surface) {
-        d.why = SDL_GetError();
-        stbi_image_free(rgba);
-        return;
-    }
-    d.shrink = shrink;
     const std::uint32_t head = argb(rgba);
     d.solid = true;
     const stbi_uc* from = rgba;
@@ -88,6 +79,19 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, in
             d.alpha |= from[3] != 0xFF;
             d.solid &= argb(from) == head;
         }
+    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
+                         static_cast<Uint8>(head >> 24)};
+    shrink = std::clamp(shrink, 1, kMaxPictureShrink);
+    d.shrink = shrink;
+    // Made smaller, a picture of one colour is one pixel: stretched, it draws the same.
+    const int sw = d.solid && shrink > 1 ? 1 : (w + shrink - 1) / shrink;
+    const int sh = d.solid && shrink > 1 ? 1 : (h + shrink - 1) / shrink;
+    d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!d.surface) {
+        d.why = SDL_GetError();
+        stbi_image_free(rgba);
+        return;
+    }
     const int stride = w * 4;
     for (int y = 0; y < sh; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(d.surface->pixels) + y * d.surface->pitch);
@@ -98,8 +102,6 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, in
         }
     }
     stbi_image_free(rgba);
-    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
-                         static_cast<Uint8>(head >> 24)};
 }
 
 // The file's bytes decoded into `d`.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -65,7 +66,9 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
       runtime_(runtime),
       budget_(budget),
       mode_(mode),
-      queue_(decoder(assets, painter, budget.effectSeconds), budget.storeBytes, mode) {
+      queue_(decoder(assets, painter, budget.effectSeconds), CanvasPainter::shrunk(budget.storeBytes, painter.pictureShrink()),
+             mode),
+      shrink_(painter.pictureShrink()) {
     painter_.setPictureSource([this](const std::string& name) {
         return std::move(queue_.takeOrDecode(DecodeJob{DecodeJob::Kind::Picture, name}).picture);
     });
@@ -100,12 +103,34 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
         named.pictures.insert(named.pictures.end(), a.pictures.begin(), a.pictures.end());
         named.clips.insert(named.clips.end(), a.clips.begin(), a.clips.end());
     }
-    std::vector<DecodeJob> jobs;
-    std::set<std::string> listed;
-    auto picture = [&](const std::string& name) {
-        if (listed.insert(name).second && !painter_.holdsPicture(name)) jobs.push_back({DecodeJob::Kind::Picture, name});
+    // One walk over the scene: its pictures where they stand, and what the game says a tap opens.
+    struct Drawn {
+        std::string_view name;
+        Rect rect;
+        bool visible = false;  // drawn where it stands (on the screen or off it)
     };
-    for (const std::string& name : onScreen(world)) picture(name);
+    std::vector<Drawn> drawn;
+    std::vector<Rect> next;
+    world.forEachObject([&](SceneObject& o) {
+        for (const auto& c : o.components()) {
+            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
+            if (const auto* p = dynamic_cast<const Picture*>(c.get()); p && p->picture())
+                drawn.push_back({p->picture().name, o.canvasRect(), o.activeInHierarchy() && p->drawn()});
+        }
+    });
+    std::vector<DecodeJob> jobs;
+    std::set<std::string, std::less<>> listed;
+    auto picture = [&](std::string_view name) {
+        if (listed.emplace(name).second && !painter_.holdsPicture(std::string(name)))
+            jobs.push_back({DecodeJob::Kind::Picture, std::string(name)});
+    };
+    // Made already, a picture one tap away stays made.
+    auto keep = [&](std::string_view name) {
+        if (!listed.count(name)) painter_.touch(std::string(name));
+        picture(name);
+    };
+    for (const Drawn& d : drawn)
+        if (d.visible && distanceFromCanvas(d.rect) == 0) picture(d.name);
     // Without a sound device nothing is played: no effect is decoded.
     std::set<std::string> clips;
     for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
@@ -113,30 +138,26 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
             jobs.push_back({DecodeJob::Kind::Sound, clip});
     // Then what the screens one tap away show, in the order the game gives them; the rest by their
     // distance from the screen, then in the scene's order.
-    std::vector<Rect> next;
-    std::vector<std::tuple<std::size_t, float, std::size_t, std::string>> near;
-    world.forEachObject([&](SceneObject& o) {
-        for (const auto& c : o.components())
-            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
-    });
-    world.forEachObject([&](SceneObject& o) {
-        const Picture* p = o.get<Picture>();
-        if (!p || !p->picture()) return;
-        const Rect r = o.canvasRect();
+    std::vector<std::tuple<std::size_t, float, std::size_t>> order;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
         std::size_t region = next.size();
-        if (o.activeInHierarchy() && p->drawn())
-            for (std::size_t i = 0; i < next.size() && region == next.size(); ++i)
-                if (!r.intersect(next[i]).empty()) region = i;
-        near.emplace_back(region, distanceFromCanvas(r), near.size(), p->picture().name);
-    });
-    std::sort(near.begin(), near.end());
-    for (const auto& [region, distance, order, name] : near) picture(name);
+        if (drawn[i].visible)
+            for (std::size_t r = 0; r < next.size() && region == next.size(); ++r)
+                if (!drawn[i].rect.intersect(next[r]).empty()) region = r;
+        order.emplace_back(region, distanceFromCanvas(drawn[i].rect), i);
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [region, distance, i] : order) region < next.size() ? keep(drawn[i].name) : picture(drawn[i].name);
     for (const std::string& name : named.pictures) picture(name);
     return jobs;
 }
 
 void SceneMedia::frame(const World& world) {
     audio_.collectEnded();
+    if (int shrink = painter_.pictureShrink(); shrink != shrink_) {
+        shrink_ = shrink;
+        queue_.setStoreBytes(CanvasPainter::shrunk(budget_.storeBytes, shrink));
+    }
     const bool newScene = world.sceneName() != scene_;
     // A quiet frame changed nothing on screen: the walk over the scene is spared.
     std::vector<std::string> now = newScene || !world.frameWasQuiet() ? onScreen(world) : shown_;
@@ -158,20 +179,30 @@ void SceneMedia::frame(const World& world) {
         if (d.clip) audio_.addClip(name, std::move(d.clip));
         else if (d.why.empty()) streamed_.insert(name);
     }
+    if (changed) ahead_ = 0;
+    adoptReady(changed ? 0 : painter_.pictureRoom(ahead_));
+    if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
+}
+
+void SceneMedia::adoptReady(std::size_t room) {
     // A picture that could not be decoded waits to be asked for: the painter tells why when it
     // would have drawn it, as it does for one read then.
-    uploaded_ = 0;
-    std::size_t room = changed ? 0 : painter_.pictureRoom();
     auto fits = [&](const Decoded& d) {
         if (!d.picture.surface || d.bytes > room) return false;
         room -= d.bytes;
         return true;
     };
     for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Picture, budget_.uploadBytes, fits)) {
-        uploaded_ += d.bytes;
+        ahead_ += d.bytes;
         painter_.adopt(name, std::move(d.picture));
     }
-    if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
+    uploaded_ = painter_.uploadAhead(budget_.uploadBytes);
+}
+
+bool SceneMedia::workAhead() {
+    adoptReady(painter_.pictureRoom(ahead_));
+    if (mode_ == DecodeQueue::Mode::Slices && queue_.runOne()) return true;
+    return painter_.uploading() || !queue_.settled() || queue_.readyFits(painter_.pictureRoom(ahead_));
 }
 
 }  // namespace engine

@@ -28,11 +28,12 @@ class World;
 class SceneMedia {
 public:
     struct Budget {
-        // Decoded results waiting for the frame: about one of the room's views, and what the
+        // Decoded results waiting for the frame, at the canvas's size (a quarter of it in a window
+        // of half that size, as the painter's budget): a few of the room's views, and what the
         // painter's texture budget has room for goes on to it.
-        std::size_t storeBytes = std::size_t{6} << 20;
-        // Bytes of pixels a frame makes into textures ahead of need (one picture at least).
-        std::size_t uploadBytes = std::size_t{2} << 20;
+        std::size_t storeBytes = std::size_t{8} << 20;
+        // Bytes of pixels a turn uploads into textures ahead of need (one row at least).
+        std::size_t uploadBytes = std::size_t{1} << 19;
         // Clips longer than this are music: streamed as they play, never decoded whole.
         long effectSeconds = 10;
     };
@@ -46,13 +47,21 @@ public:
 
     // After each frame of the game, before it is drawn.
     void frame(const World& world);
+    // While the window waits for input: pictures decoded ahead are made into textures, a budget a
+    // call. True while work ahead is left (the worker decoding, or a result waiting that fits), so
+    // that the window comes back for it soon; false once the room can be left alone.
+    bool workAhead();
 
     // The order of work for the scene as the world shows it now (without what is already done).
     std::vector<DecodeJob> rank(const World& world) const;
+    // Bytes of pixels the last turn uploaded ahead of need.
     std::size_t uploadedLastFrame() const { return uploaded_; }
+
 
 private:
     std::vector<std::string> onScreen(const World& world) const;
+    // Decoded pictures into textures, best first, within the upload budget and the painter's room.
+    void adoptReady(std::size_t room);
     // The scenes whose objects are alive: the current one and those objects were kept from.
     static std::vector<std::string> liveScenes(const World& world);
 
@@ -66,6 +75,8 @@ private:
     std::vector<std::string> shown_;
     std::set<std::string> streamed_;  // clips found to be music
     std::size_t uploaded_ = 0;
+    std::size_t ahead_ = 0;  // texture bytes made ahead since the screen last changed
+    int shrink_ = 0;  // the painter's, when the store's size was set
 };
 
 }  // namespace engine

@@ -152,8 +152,7 @@ TEST_F(SceneMediaTest, EachFrameMakesAtMostItsBudgetOfTexturesAhead) {
         frame();
         std::size_t up = media->uploadedLastFrame();
         total += up;
-        // Past the budget only when one picture is larger than it, and then that one alone.
-        EXPECT_TRUE(up <= budget.uploadBytes || up <= largest) << up;
+        EXPECT_LE(up, budget.uploadBytes) << "pictures go up a few rows a frame";
     }
     EXPECT_GT(total, 0u) << "pictures were made ahead";
     EXPECT_LE(painter->pictureBytes(), CanvasPainter::Budget{}.pictureBytes + largest);
