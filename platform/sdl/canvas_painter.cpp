@@ -78,8 +78,9 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
         for (int limit : {info.max_texture_width, info.max_texture_height})
             if (limit > 0) maxPictureSide_ = std::min(maxPictureSide_, limit);
     }
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) setShrink(shrinkFor(Vec2{static_cast<float>(w), static_cast<float>(h)}));
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer_, &area);
+    setShrink(shrinkFor(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)}));
 }
 
 void CanvasPainter::setShrink(int shrink) {
@@ -112,6 +113,7 @@ void CanvasPainter::forgetTextures() {
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     ++frame_;
     drawnBytes_ = 0;
+    drawn_.clear();
     // The viewport, not the target's size: the window's blend textures may be larger than the
     // window, and it draws into their corner.
     SDL_Rect area{};
@@ -157,7 +159,7 @@ bool CanvasPainter::clipTo(const Rect& clip) {
 const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
     if (LoadedPicture* p = pictures_.use(name, frame_)) {
         if (p->shrink <= shrink_) {
-            drawnBytes_ += p->bytes;
+            noteDrawn(name, *p);
             return p;
         }
         pictures_.erase(name);
@@ -168,7 +170,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
         pending_.erase(part);
         if (p.decoded.shrink <= shrink_) {
             const LoadedPicture* done = finish(name, std::move(p));
-            if (done) drawnBytes_ += done->bytes;
+            if (done) noteDrawn(name, *done);
             return done;
         }
     }
@@ -185,7 +187,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     // Not decoded yet, or decoded for an output smaller than this one: read at the size it needs now.
     if (!decoded || d.shrink > shrink_) d = decodePicture(pictureDir_, name, maxPictureSide_, shrink_);
     const LoadedPicture* p = upload(name, std::move(d));
-    if (p) drawnBytes_ += p->bytes;
+    if (p) noteDrawn(name, *p);
     return p;
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -159,6 +160,10 @@ private:
     Letterbox box_;
     std::uint64_t frame_ = 0;
     std::size_t drawnBytes_ = 0;  // of the pictures the last drawing used
+    std::unordered_set<std::string> drawn_;
+    void noteDrawn(const std::string& name, const LoadedPicture& p) {
+        if (drawn_.insert(name).second) drawnBytes_ += p.bytes;
+    }
     LruCache<std::string, LoadedPicture> pictures_;
     LruCache<std::string, TextBlock> texts_;
     std::set<std::string> missing_;  // pictures that failed to load, reported once each
