@@ -96,7 +96,7 @@ std::vector<std::string> SceneMedia::liveScenes(const World& world) {
     return scenes;
 }
 
-std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
+std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::string>* held) const {
     Runtime::SceneAssets named;
     for (const std::string& scene : liveScenes(world)) {
         const Runtime::SceneAssets& a = runtime_.sceneAssets(scene);
@@ -124,9 +124,8 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
         if (listed.emplace(name).second && !painter_.holdsPicture(std::string(name)))
             jobs.push_back({DecodeJob::Kind::Picture, std::string(name)});
     };
-    // Made already, a picture one tap away stays made.
-    auto keep = [&](std::string_view name) {
-        if (!listed.count(name)) painter_.touch(std::string(name));
+    auto oneTap = [&](std::string_view name) {
+        if (held && !listed.count(name) && painter_.holdsPicture(std::string(name))) held->emplace_back(name);
         picture(name);
     };
     for (const Drawn& d : drawn)
@@ -147,7 +146,7 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
         order.emplace_back(region, distanceFromCanvas(drawn[i].rect), i);
     }
     std::sort(order.begin(), order.end());
-    for (const auto& [region, distance, i] : order) region < next.size() ? keep(drawn[i].name) : picture(drawn[i].name);
+    for (const auto& [region, distance, i] : order) region < next.size() ? oneTap(drawn[i].name) : picture(drawn[i].name);
     for (const std::string& name : named.pictures) picture(name);
     return jobs;
 }
@@ -173,13 +172,16 @@ void SceneMedia::frame(const World& world) {
     const bool changed = newScene || now != shown_;
     if (changed) {
         shown_ = std::move(now);
-        queue_.want(rank(world));
+        std::vector<std::string> held;
+        queue_.want(rank(world, &held));
+        // Made already, a picture one tap away stays made, and what is made ahead fits beside it.
+        ahead_ = 0;
+        for (const std::string& name : held) ahead_ += painter_.touch(name);
     }
     for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Sound, SIZE_MAX, [](const Decoded&) { return true; })) {
         if (d.clip) audio_.addClip(name, std::move(d.clip));
         else if (d.why.empty()) streamed_.insert(name);
     }
-    if (changed) ahead_ = 0;
     adoptReady(changed ? 0 : painter_.pictureRoom(ahead_));
     if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
 }

@@ -52,8 +52,9 @@ public:
     // that the window comes back for it soon; false once the room can be left alone.
     bool workAhead();
 
-    // The order of work for the scene as the world shows it now (without what is already done).
-    std::vector<DecodeJob> rank(const World& world) const;
+    // The order of work for the scene as the world shows it now (without what is already done);
+    // `held` gets the pictures one tap away that already have their textures.
+    std::vector<DecodeJob> rank(const World& world, std::vector<std::string>* held = nullptr) const;
     // Bytes of pixels the last turn uploaded ahead of need.
     std::size_t uploadedLastFrame() const { return uploaded_; }
 
@@ -75,7 +76,7 @@ private:
     std::vector<std::string> shown_;
     std::set<std::string> streamed_;  // clips found to be music
     std::size_t uploaded_ = 0;
-    std::size_t ahead_ = 0;  // texture bytes made ahead since the screen last changed
+    std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set
 };
 
