@@ -200,6 +200,14 @@ void CanvasPainter::adopt(const std::string& name, DecodedPicture picture) {
     pending_.emplace(name, Pending{std::move(picture), std::move(texture), 0, adopted_++});
 }
 
+std::size_t CanvasPainter::touch(const std::string& name) {
+    if (const LoadedPicture* p = pictures_.use(name, frame_)) return p->bytes;
+    auto part = pending_.find(name);
+    if (part == pending_.end()) return 0;
+    const SDL_Surface& s = *part->second.decoded.surface;
+    return static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4;
+}
+
 std::size_t CanvasPainter::uploadAhead(std::size_t bytes) {
     std::size_t total = 0;
     while (!pending_.empty()) {

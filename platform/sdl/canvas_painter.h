@@ -75,11 +75,8 @@ public:
     std::size_t uploadAhead(std::size_t bytes);
     bool uploading() const { return !pending_.empty(); }
     // A picture one tap away whose texture is made: it counts as drawn last, so that pictures made
-    // ahead do not push it out. Its bytes (0 when it has no texture).
-    std::size_t touch(const std::string& name) {
-        const LoadedPicture* p = pictures_.use(name, frame_);
-        return p ? p->bytes : 0;
-    }
+    // ahead do not push it out. Its bytes, or those of one still going up (0 when it has neither).
+    std::size_t touch(const std::string& name);
     // Whether drawing the picture needs no decoding: its texture is made, or it cannot be.
     bool holdsPicture(const std::string& name) const {
         return pictures_.contains(name) || missing_.count(name) != 0 || preloaded_.count(name) != 0 ||

@@ -146,7 +146,10 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
         order.emplace_back(region, distanceFromCanvas(drawn[i].rect), i);
     }
     std::sort(order.begin(), order.end());
-    for (const auto& [region, distance, i] : order) region < next.size() ? oneTap(drawn[i].name) : picture(drawn[i].name);
+    for (const auto& [region, distance, i] : order) {
+        if (region < next.size()) oneTap(drawn[i].name);
+        else picture(drawn[i].name);
+    }
     for (const std::string& name : named.pictures) picture(name);
     return jobs;
 }
