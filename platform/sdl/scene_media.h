@@ -1,14 +1,15 @@
 #pragma once
 // What a scene's pictures and sounds cost, taken off the frame. When a scene loads, every picture
 // and clip it names is queued for the decode worker: first the pictures on screen in drawing order,
-// then the effects, then the other pictures nearest the screen first (a neighbouring view lies
-// beside the one shown, a page or window over it), and the list is ranked again whenever what is
-// on screen changes. Each frame then only hands over finished work: decoded effects to the sound
-// device, and decoded pictures to the painter as textures, at most a budget of bytes a frame and
-// only while its texture budget has room. A picture the painter needs before the worker got to it
-// is decoded at once, so it is drawn in that frame all the same. The effects of a scene go when
-// another replaces it, except those the new one names too or an object kept from an earlier scene
-// (the sound service) still names.
+// then the effects, then what the game says the screens one tap away show (NextScreens), then the
+// other pictures nearest the screen first (a neighbouring view lies beside the one shown, a page or
+// window over it), and the list is ranked again whenever what is on screen changes. Each frame, and
+// each turn the window waits while work ahead is left, then only hands over finished work: decoded
+// effects to the sound device, and decoded pictures to the painter, uploaded a budget of bytes a
+// turn and only while its texture budget has room. A picture the painter needs before the worker
+// got to it is decoded at once, so it is drawn in that frame all the same. The effects of a scene
+// go when another replaces it, except those the new one names too or an object kept from an
+// earlier scene (the sound service) still names.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
