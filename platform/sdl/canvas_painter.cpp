@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -77,12 +78,28 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
         for (int limit : {info.max_texture_width, info.max_texture_height})
             if (limit > 0) maxPictureSide_ = std::min(maxPictureSide_, limit);
     }
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer_, &area);
+    setShrink(shrinkFor(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)}));
+}
+
+void CanvasPainter::setShrink(int shrink) {
+    shrink_ = shrink;
+    pictures_.setBudget(shrunk(budget_.pictureBytes, shrink));
+}
+
+int CanvasPainter::shrinkFor(Vec2 output) {
+    const float scale = Letterbox::fit(output).scale();
+    int shrink = 1;
+    while (shrink < kMaxPictureShrink && scale * static_cast<float>(shrink * 2) <= 1.0f) shrink *= 2;
+    return shrink;
 }
 
 CanvasPainter::~CanvasPainter() {
     pictures_.clear();
     texts_.clear();
     runtime_.clear();
+    pending_.clear();
     if (font_) TTF_CloseFont(font_);
 }
 
@@ -90,15 +107,19 @@ void CanvasPainter::forgetTextures() {
     pictures_.clear();
     texts_.clear();
     runtime_.clear();
+    pending_.clear();
 }
 
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     ++frame_;
+    drawnBytes_ = 0;
+    drawn_.clear();
     // The viewport, not the target's size: the window's blend textures may be larger than the
     // window, and it draws into their corner.
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
     box_ = Letterbox::fit(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)});
+    if (int shrink = shrinkFor(box_.output()); shrink < shrink_) setShrink(shrink);
     SDL_RenderSetClipRect(renderer_, nullptr);
     // A scene's plain opaque background over the whole output is the clear itself: one pass over
     // the pixels instead of two, which a renderer without a graphics card feels every frame.
@@ -136,23 +157,95 @@ bool CanvasPainter::clipTo(const Rect& clip) {
 }
 
 const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& name) {
-    if (LoadedPicture* p = pictures_.use(name, frame_)) return p;
+    if (LoadedPicture* p = pictures_.use(name, frame_)) {
+        if (p->shrink <= shrink_) {
+            noteDrawn(name, *p);
+            return p;
+        }
+        pictures_.erase(name);
+    }
     if (missing_.count(name)) return nullptr;
+    if (auto part = pending_.find(name); part != pending_.end()) {
+        Pending p = std::move(part->second);
+        pending_.erase(part);
+        if (p.decoded.shrink <= shrink_) {
+            const LoadedPicture* done = finish(name, std::move(p));
+            if (done) noteDrawn(name, *done);
+            return done;
+        }
+    }
     DecodedPicture d;
+    bool decoded = true;
     if (auto early = preloaded_.find(name); early != preloaded_.end()) {
         d = std::move(early->second);
         preloaded_.erase(early);
+    } else if (source_) {
+        d = source_(name);
     } else {
-        d = source_ ? source_(name) : decodePicture(pictureDir_, name, maxPictureSide_);
+        decoded = false;
     }
-    return upload(name, std::move(d), false);
+    // Not decoded yet, or decoded for an output smaller than this one: read at the size it needs now.
+    if (!decoded || d.shrink > shrink_) d = decodePicture(pictureDir_, name, maxPictureSide_, shrink_);
+    const LoadedPicture* p = upload(name, std::move(d));
+    if (p) noteDrawn(name, *p);
+    return p;
 }
 
 void CanvasPainter::adopt(const std::string& name, DecodedPicture picture) {
-    if (!holdsPicture(name)) upload(name, std::move(picture), true);
+    if (holdsPicture(name) || picture.shrink > shrink_ || !picture.surface) return;
+    const SDL_Surface& s = *picture.surface;
+    Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
+    // Without a texture made ahead, the drawing makes it (and says why when it cannot).
+    if (!texture) return;
+    pending_.emplace(name, Pending{std::move(picture), std::move(texture), 0, adopted_++});
 }
 
-const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d, bool ahead) {
+std::size_t CanvasPainter::touch(const std::string& name) {
+    if (const LoadedPicture* p = pictures_.use(name, frame_)) return p->bytes;
+    auto part = pending_.find(name);
+    if (part == pending_.end()) return 0;
+    const SDL_Surface& s = *part->second.decoded.surface;
+    return static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4;
+}
+
+std::size_t CanvasPainter::uploadAhead(std::size_t bytes) {
+    std::size_t total = 0;
+    while (!pending_.empty()) {
+        auto first = std::min_element(pending_.begin(), pending_.end(),
+                                      [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
+        Pending& p = first->second;
+        const SDL_Surface& s = *p.decoded.surface;
+        const std::size_t rowBytes = static_cast<std::size_t>(s.w) * 4;
+        const int room = static_cast<int>(std::min<std::size_t>(bytes / rowBytes, INT_MAX));
+        if (room == 0 && total > 0) break;
+        const int rows = std::clamp(room, 1, s.h - p.rows);
+        SDL_Rect band{0, p.rows, s.w, rows};
+        SDL_UpdateTexture(p.texture.get(), &band, static_cast<const Uint8*>(s.pixels) + p.rows * s.pitch, s.pitch);
+        p.rows += rows;
+        const std::size_t sent = rowBytes * static_cast<std::size_t>(rows);
+        total += sent;
+        if (p.rows == s.h) {
+            std::string name = first->first;
+            Pending done = std::move(p);
+            pending_.erase(first);
+            finish(name, std::move(done));
+        }
+        if (sent >= bytes) break;
+        bytes -= sent;
+    }
+    return total;
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::finish(const std::string& name, Pending p) {
+    const SDL_Surface& s = *p.decoded.surface;
+    if (p.rows < s.h) {
+        SDL_Rect rest{0, p.rows, s.w, s.h - p.rows};
+        SDL_UpdateTexture(p.texture.get(), &rest, static_cast<const Uint8*>(s.pixels) + p.rows * s.pitch, s.pitch);
+    }
+    return keep(name, std::move(p.texture), p.decoded);
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d) {
     SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
     if (d.surface && !texture) d.why = SDL_GetError();
     if (!texture) {
@@ -160,14 +253,20 @@ const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& nam
         log_("picture " + name + " cannot be drawn: " + d.why);
         return nullptr;
     }
+    return keep(name, Texture(texture), d);
+}
+
+const CanvasPainter::LoadedPicture* CanvasPainter::keep(const std::string& name, Texture texture, const DecodedPicture& d) {
     LoadedPicture p;
-    p.texture.reset(texture);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    p.texture = std::move(texture);
     p.alpha = d.alpha;
     p.solid = d.solid;
     p.colour = d.colour;
-    std::size_t bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return ahead ? &pictures_.insertLast(name, std::move(p), bytes, frame_) : &pictures_.insert(name, std::move(p), bytes, frame_);
+    p.shrink = d.shrink;
+    p.bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
+    const std::size_t bytes = p.bytes;
+    return &pictures_.insert(name, std::move(p), bytes, frame_);
 }
 
 void CanvasPainter::preload(std::vector<std::pair<std::string, DecodedPicture>> pictures) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,11 +37,13 @@ std::filesystem::path findFont(const std::filesystem::path& assets);
 class CanvasPainter {
 public:
     using Log = std::function<void(const std::string&)>;
-    // A view's picture is about 5 MB as a texture: the budget keeps the view in sight, the one
-    // before it and the interface's small pictures, so that visiting every view of the room does
-    // not pile up textures. A view come back to is read again from its file.
+    // A view's picture is about 5 MB as a texture at the canvas's size: the budget keeps the view in
+    // sight, the views and pages one tap away and the interface's small pictures, so that visiting
+    // every view of the room does not pile up textures. A view come back to is read again from its
+    // file. Pictures are made at the size the output needs, and the budget with them: a window of
+    // half the canvas's size holds a quarter of `pictureBytes`.
     struct Budget {
-        std::size_t pictureBytes = std::size_t{16} << 20;
+        std::size_t pictureBytes = std::size_t{32} << 20;
         std::size_t textBytes = std::size_t{8} << 20;
         // Drawn frames after which a texture that none of them used goes (about a minute at 60 fps).
         std::uint64_t idleFrames = 3600;
@@ -63,17 +67,37 @@ public:
     // source it is read from its file there and then.
     using PictureSource = std::function<DecodedPicture(const std::string& name)>;
     void setPictureSource(PictureSource source) { source_ = std::move(source); }
-    // A picture decoded ahead made into a texture now, before a drawing needs it.
+    // A picture decoded ahead, to be made into a texture before a drawing needs it: its pixels go up
+    // a few rows at a time (uploadAhead), the rest at once when it is drawn first. Made, it ranks
+    // above the pictures that the last drawing did not use, which go before it past the budget.
     void adopt(const std::string& name, DecodedPicture picture);
+    // Uploads rows of the pictures adopted, at most `bytes` of them (one row at least); the bytes sent.
+    std::size_t uploadAhead(std::size_t bytes);
+    bool uploading() const { return !pending_.empty(); }
+    // A picture one tap away whose texture is made: it counts as drawn last, so that pictures made
+    // ahead do not push it out. Its bytes, or those of one still going up (0 when it has neither).
+    std::size_t touch(const std::string& name);
     // Whether drawing the picture needs no decoding: its texture is made, or it cannot be.
     bool holdsPicture(const std::string& name) const {
-        return pictures_.contains(name) || missing_.count(name) != 0 || preloaded_.count(name) != 0;
+        return pictures_.contains(name) || missing_.count(name) != 0 || preloaded_.count(name) != 0 ||
+               pending_.count(name) != 0;
     }
-    // Texture bytes left under the budget.
-    std::size_t pictureRoom() const {
-        return pictures_.bytes() < budget_.pictureBytes ? budget_.pictureBytes - pictures_.bytes() : 0;
+    // Texture bytes left under the budget beside the pictures of the last drawing and `ahead` bytes
+    // already made ahead for the next.
+    std::size_t pictureRoom(std::size_t ahead) const {
+        std::size_t kept = drawnBytes_ + ahead;
+        return kept < pictures_.budget() ? pictures_.budget() - kept : 0;
     }
     int maxPictureSide() const { return maxPictureSide_; }
+    // How much smaller than their files pictures are made now: the largest step (1, 2 or 4) at
+    // which they still have a pixel for every pixel of the output. It only goes down: once the
+    // output has grown, textures are made at the larger size, and coarser ones are made again.
+    int pictureShrink() const { return shrink_.load(std::memory_order_relaxed); }
+    static int shrinkFor(Vec2 output);
+    // Bytes at the canvas's size made into what they come to at `shrink`.
+    static std::size_t shrunk(std::size_t canvasBytes, int shrink) {
+        return canvasBytes / static_cast<std::size_t>(shrink * shrink);
+    }
 
     const Letterbox& letterbox() const { return box_; }
     std::size_t pictureBytes() const { return pictures_.bytes(); }
@@ -98,6 +122,8 @@ private:
         bool alpha = false;  // some pixel is not opaque
         bool solid = false;  // every pixel is `colour`: drawn as a filled rectangle, far cheaper
         SDL_Color colour{};
+        int shrink = 1;
+        std::size_t bytes = 0;
     };
     struct RuntimeTexture {
         Texture texture;
@@ -106,6 +132,7 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    void setShrink(int shrink);
     bool clipTo(const Rect& clip);
     // Whether the item is a plain opaque picture over the whole output, and its colour.
     bool clearsOutput(const DrawItem& item, SDL_Color& colour);
@@ -116,7 +143,9 @@ private:
     void drawOverlay(const OverlayPainter& overlay);
     const LoadedPicture* picture(const std::string& name);
     // The texture of a decoded picture, in the cache; null (the reason logged once) when none.
-    const LoadedPicture* upload(const std::string& name, DecodedPicture d, bool ahead);
+    const LoadedPicture* upload(const std::string& name, DecodedPicture d);
+    // A made texture of `d`'s pixels into the cache, used in this frame.
+    const LoadedPicture* keep(const std::string& name, Texture texture, const DecodedPicture& d);
     const TextBlock* text(const std::string& words, int pixelSize, float wrapPixels);
     void fillCircle(Vec2 centre, float radius, SDL_Color colour);
     void fillTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color colour);
@@ -124,15 +153,31 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path pictureDir_;
     int maxPictureSide_ = kMaxPictureSide;  // the renderer's limit where it has a smaller one
+    std::atomic<int> shrink_{1};            // read by the decode worker
     Log log_;
     Budget budget_;
     PictureSource source_;
     Letterbox box_;
     std::uint64_t frame_ = 0;
+    std::size_t drawnBytes_ = 0;  // of the pictures the last drawing used
+    std::unordered_set<std::string> drawn_;
+    void noteDrawn(const std::string& name, const LoadedPicture& p) {
+        if (drawn_.insert(name).second) drawnBytes_ += p.bytes;
+    }
     LruCache<std::string, LoadedPicture> pictures_;
     LruCache<std::string, TextBlock> texts_;
     std::set<std::string> missing_;  // pictures that failed to load, reported once each
     std::unordered_map<std::string, DecodedPicture> preloaded_;
+    // Adopted pictures whose textures are made and part uploaded, in the order they came.
+    struct Pending {
+        DecodedPicture decoded;
+        Texture texture;
+        int rows = 0;  // uploaded so far
+        std::uint64_t order = 0;
+    };
+    std::unordered_map<std::string, Pending> pending_;
+    std::uint64_t adopted_ = 0;
+    const LoadedPicture* finish(const std::string& name, Pending p);
     std::unordered_map<const RuntimePicture*, RuntimeTexture> runtime_;
     TTF_Font* font_ = nullptr;
     int fontSize_ = 0;

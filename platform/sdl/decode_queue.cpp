@@ -179,9 +179,24 @@ void DecodeQueue::work(Worker& self) {
     }
 }
 
+void DecodeQueue::setStoreBytes(std::size_t bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        storeBytes_ = bytes;
+    }
+    changed_.notify_all();
+}
+
 std::size_t DecodeQueue::storedBytes() const {
     std::lock_guard lock(mutex_);
     return readyBytes_;
+}
+
+bool DecodeQueue::readyFits(std::size_t bytes) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(ready_.begin(), ready_.end(), [&](const auto& r) {
+        return r.first.kind == DecodeJob::Kind::Picture && r.second.picture.surface && r.second.bytes <= bytes;
+    });
 }
 
 bool DecodeQueue::settled() const {

@@ -69,8 +69,12 @@ public:
     bool runOne();
 
     std::size_t storedBytes() const;
+    // A new bound for the store; what waits past it stays until taken.
+    void setStoreBytes(std::size_t bytes);
     // Whether no job is left that the store has room for (the worker is idle).
     bool settled() const;
+    // Whether a decoded picture waiting is at most `bytes`.
+    bool readyFits(std::size_t bytes) const;
 
 private:
     // The best job not done, not being done and with room to be stored; also the result it would

@@ -36,16 +36,6 @@ public:
         bytes_ += bytes;
         return order_.front().value;
     }
-    // Adds an entry made ahead of use as the first to go when over the budget, so that it never
-    // pushes out what was used; its idle time counts from `frame`.
-    Value& insertLast(const Key& key, Value value, std::size_t bytes, std::uint64_t frame) {
-        erase(key);
-        order_.push_back(Entry{key, std::move(value), bytes, frame});
-        index_.emplace(key, std::prev(order_.end()));
-        bytes_ += bytes;
-        return order_.back().value;
-    }
-
     void erase(const Key& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return;
@@ -67,6 +57,10 @@ public:
             order_.pop_back();
         }
     }
+
+    // A new budget, for the next trim.
+    void setBudget(std::size_t budgetBytes) { budget_ = budgetBytes; }
+    std::size_t budget() const { return budget_; }
 
     void clear() {
         order_.clear();

@@ -1,6 +1,8 @@
 #include "platform/sdl/picture_file.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,9 +17,32 @@ namespace engine {
 
 namespace {
 
+std::uint32_t argb(const stbi_uc* p) {
+    return std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+}
+
+// One pixel of the surface from a block of `n` x `m` RGBA pixels: colours weighted by their alpha,
+// so that the invisible colour of a transparent pixel does not bleed into its visible neighbours.
+std::uint32_t average(const stbi_uc* block, int stride, int n, int m) {
+    std::uint32_t r = 0, g = 0, b = 0, a = 0;
+    for (int y = 0; y < m; ++y) {
+        const stbi_uc* p = block + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < n; ++x, p += 4) {
+            r += std::uint32_t{p[0]} * p[3];
+            g += std::uint32_t{p[1]} * p[3];
+            b += std::uint32_t{p[2]} * p[3];
+            a += p[3];
+        }
+    }
+    const std::uint32_t count = static_cast<std::uint32_t>(n * m);
+    if (a == 0) return 0;
+    auto channel = [a](std::uint32_t v) { return (v + a / 2) / a; };
+    return (a + count / 2) / count << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+}
+
 // Decodes the bytes into `d`, noting while the pixels are turned into ARGB whether some pixel is
-// not opaque and whether all are one colour.
-void decode(std::string_view bytes, const std::string& fileName, int maxSide, DecodedPicture& d) {
+// not opaque and whether all are one colour; every `shrink` x `shrink` block becomes one pixel.
+void decode(std::string_view bytes, const std::string& fileName, int maxSide, int shrink, DecodedPicture& d) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         d.why = "cannot read " + fileName + ": the file is too large";
         return;
@@ -46,54 +71,66 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, De
         d.why = "cannot read " + fileName + ": " + stbi_failure_reason();
         return;
     }
-    d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    const std::uint32_t head = argb(rgba);
+    d.solid = true;
+    const stbi_uc* from = rgba;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, from += 4) {
+            d.alpha |= from[3] != 0xFF;
+            d.solid &= argb(from) == head;
+        }
+    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
+                         static_cast<Uint8>(head >> 24)};
+    shrink = std::clamp(shrink, 1, kMaxPictureShrink);
+    d.shrink = shrink;
+    // Made smaller, a picture of one colour is one pixel: stretched, it draws the same.
+    const int sw = d.solid && shrink > 1 ? 1 : (w + shrink - 1) / shrink;
+    const int sh = d.solid && shrink > 1 ? 1 : (h + shrink - 1) / shrink;
+    d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!d.surface) {
         d.why = SDL_GetError();
         stbi_image_free(rgba);
         return;
     }
-    const stbi_uc* from = rgba;
-    const std::uint32_t head = std::uint32_t{from[3]} << 24 | std::uint32_t{from[0]} << 16 | std::uint32_t{from[1]} << 8 | from[2];
-    d.solid = true;
-    for (int y = 0; y < h; ++y) {
+    const int stride = w * 4;
+    for (int y = 0; y < sh; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(d.surface->pixels) + y * d.surface->pitch);
-        for (int x = 0; x < w; ++x, from += 4) {
-            row[x] = std::uint32_t{from[3]} << 24 | std::uint32_t{from[0]} << 16 | std::uint32_t{from[1]} << 8 | from[2];
-            d.alpha |= from[3] != 0xFF;
-            d.solid &= row[x] == head;
+        const int m = std::min(shrink, h - y * shrink);
+        for (int x = 0; x < sw; ++x) {
+            const stbi_uc* block = rgba + static_cast<std::ptrdiff_t>(y) * shrink * stride + static_cast<std::ptrdiff_t>(x) * shrink * 4;
+            row[x] = shrink == 1 ? argb(block) : average(block, stride, std::min(shrink, w - x * shrink), m);
         }
     }
     stbi_image_free(rgba);
-    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
-                         static_cast<Uint8>(head >> 24)};
 }
 
 // The file's bytes decoded into `d`.
-void read(const std::filesystem::path& file, int maxSide, DecodedPicture& d) {
+void read(const std::filesystem::path& file, int maxSide, int shrink, DecodedPicture& d) {
     std::string bytes;
-    if (readAssetFile(file, bytes, d.why)) decode(bytes, file.filename().string(), maxSide, d);
+    if (readAssetFile(file, bytes, d.why)) decode(bytes, file.filename().string(), maxSide, shrink, d);
 }
 
 }  // namespace
 
 SDL_Surface* readPictureFile(const std::filesystem::path& file, std::string& why) {
     DecodedPicture d;
-    read(file, kMaxPictureSide, d);
+    read(file, kMaxPictureSide, 1, d);
     why = d.why;
     return d.surface.release();
 }
 
-DecodedPicture decodePictureBytes(std::string_view bytes, const std::string& fileName, int maxSide) {
+DecodedPicture decodePictureBytes(std::string_view bytes, const std::string& fileName, int maxSide, int shrink) {
     DecodedPicture d;
-    decode(bytes, fileName, maxSide, d);
+    decode(bytes, fileName, maxSide, shrink, d);
     return d;
 }
 
-DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name, int maxSide) {
+DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name, int maxSide,
+                             int shrink) {
     DecodedPicture d;
     std::filesystem::path file = plainAssetName(name) ? pictureFile(pictureDir, name) : std::filesystem::path();
     d.why = !plainAssetName(name) ? "not a picture name" : "no such picture";
-    if (!file.empty()) read(file, maxSide, d);
+    if (!file.empty()) read(file, maxSide, shrink, d);
     return d;
 }
 

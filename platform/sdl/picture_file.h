@@ -15,6 +15,8 @@ namespace engine {
 // Pictures wider or taller than this are refused from their header, before a pixel is decoded: a
 // small file can claim gigabytes. The cooked ones are at most the canvas, 1080 x 1920.
 inline constexpr int kMaxPictureSide = 4096;
+// The most a picture is made smaller when decoded for a small window: a quarter of each side.
+inline constexpr int kMaxPictureShrink = 4;
 
 // An SDL_PIXELFORMAT_ARGB8888 surface the caller frees; null with the reason when the file is not
 // a picture that can be read.
@@ -31,11 +33,15 @@ struct DecodedPicture {
     bool alpha = false;  // some pixel is not opaque
     bool solid = false;  // every pixel is `colour`
     SDL_Color colour{};
+    int shrink = 1;  // each side of the surface is the file's divided by this (rounded up)
 };
-// The bytes of a PNG or JPEG file called `fileName` (for the reason), at most `maxSide` pixels a side.
-DecodedPicture decodePictureBytes(std::string_view bytes, const std::string& fileName, int maxSide = kMaxPictureSide);
+// The bytes of a PNG or JPEG file called `fileName` (for the reason), at most `maxSide` pixels a side
+// in the file. `shrink` (1 to kMaxPictureShrink) makes each block of that many pixels a side one
+// pixel of the surface; whether the picture has alpha or is one colour is judged on the file's pixels.
+DecodedPicture decodePictureBytes(std::string_view bytes, const std::string& fileName, int maxSide = kMaxPictureSide,
+                                  int shrink = 1);
 DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name,
-                             int maxSide = kMaxPictureSide);
+                             int maxSide = kMaxPictureSide, int shrink = 1);
 std::vector<std::pair<std::string, DecodedPicture>> decodePictures(const std::filesystem::path& pictureDir,
                                                                    const std::vector<std::string>& names);
 

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "platform/core/builtin.h"
+#include "platform/core/next_screens.h"
 #include "platform/core/world.h"
 #include "platform/sdl/canvas_painter.h"
 #include "platform/sdl/ogg_length.h"
@@ -35,12 +37,13 @@ bool shown(const SceneObject& o, const Picture& p) {
     return o.activeInHierarchy() && p.drawn() && distanceFromCanvas(o.canvasRect()) == 0;
 }
 
-DecodeQueue::Decode decoder(const std::filesystem::path& assets, int maxPictureSide, long effectSeconds) {
+// Pictures are decoded at the size the painter makes them now (it reads the size atomically).
+DecodeQueue::Decode decoder(const std::filesystem::path& assets, const CanvasPainter& painter, long effectSeconds) {
     auto pictures = assets / "pictures", sounds = assets / "sounds";
-    return [pictures, sounds, maxPictureSide, effectSeconds](const DecodeJob& job) {
+    return [pictures, sounds, &painter, effectSeconds](const DecodeJob& job) {
         Decoded d;
         if (job.kind == DecodeJob::Kind::Picture) {
-            d.picture = decodePicture(pictures, job.name, maxPictureSide);
+            d.picture = decodePicture(pictures, job.name, painter.maxPictureSide(), painter.pictureShrink());
             if (const SDL_Surface* s = d.picture.surface.get())
                 d.bytes = static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4;
             return d;
@@ -63,7 +66,9 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
       runtime_(runtime),
       budget_(budget),
       mode_(mode),
-      queue_(decoder(assets, painter.maxPictureSide(), budget.effectSeconds), budget.storeBytes, mode) {
+      queue_(decoder(assets, painter, budget.effectSeconds), CanvasPainter::shrunk(budget.storeBytes, painter.pictureShrink()),
+             mode),
+      shrink_(painter.pictureShrink()) {
     painter_.setPictureSource([this](const std::string& name) {
         return std::move(queue_.takeOrDecode(DecodeJob{DecodeJob::Kind::Picture, name}).picture);
     });
@@ -91,38 +96,70 @@ std::vector<std::string> SceneMedia::liveScenes(const World& world) {
     return scenes;
 }
 
-std::vector<DecodeJob> SceneMedia::rank(const World& world) const {
+std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::string>* held) const {
     Runtime::SceneAssets named;
     for (const std::string& scene : liveScenes(world)) {
         const Runtime::SceneAssets& a = runtime_.sceneAssets(scene);
         named.pictures.insert(named.pictures.end(), a.pictures.begin(), a.pictures.end());
         named.clips.insert(named.clips.end(), a.clips.begin(), a.clips.end());
     }
-    std::vector<DecodeJob> jobs;
-    std::set<std::string> listed;
-    auto picture = [&](const std::string& name) {
-        if (listed.insert(name).second && !painter_.holdsPicture(name)) jobs.push_back({DecodeJob::Kind::Picture, name});
+    // One walk over the scene: its pictures where they stand, and what the game says a tap opens.
+    struct Drawn {
+        std::string_view name;
+        Rect rect;
+        bool visible = false;  // drawn where it stands (on the screen or off it)
     };
-    for (const std::string& name : onScreen(world)) picture(name);
+    std::vector<Drawn> drawn;
+    std::vector<Rect> next;
+    world.forEachObject([&](SceneObject& o) {
+        for (const auto& c : o.components()) {
+            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
+            if (const auto* p = dynamic_cast<const Picture*>(c.get()); p && p->picture())
+                drawn.push_back({p->picture().name, o.canvasRect(), o.activeInHierarchy() && p->drawn()});
+        }
+    });
+    std::vector<DecodeJob> jobs;
+    std::set<std::string, std::less<>> listed;
+    auto picture = [&](std::string_view name) {
+        if (listed.emplace(name).second && !painter_.holdsPicture(std::string(name)))
+            jobs.push_back({DecodeJob::Kind::Picture, std::string(name)});
+    };
+    auto oneTap = [&](std::string_view name) {
+        if (held && !listed.count(name) && painter_.holdsPicture(std::string(name))) held->emplace_back(name);
+        picture(name);
+    };
+    for (const Drawn& d : drawn)
+        if (d.visible && distanceFromCanvas(d.rect) == 0) picture(d.name);
     // Without a sound device nothing is played: no effect is decoded.
     std::set<std::string> clips;
     for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
         if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
             jobs.push_back({DecodeJob::Kind::Sound, clip});
-    // The rest by their distance from the screen, then in the scene's order.
-    std::vector<std::tuple<float, std::size_t, std::string>> near;
-    world.forEachObject([&](SceneObject& o) {
-        if (const Picture* p = o.get<Picture>(); p && p->picture())
-            near.emplace_back(distanceFromCanvas(o.canvasRect()), near.size(), p->picture().name);
-    });
-    std::sort(near.begin(), near.end());
-    for (const auto& [distance, order, name] : near) picture(name);
+    // Then what the screens one tap away show, in the order the game gives them; the rest by their
+    // distance from the screen, then in the scene's order.
+    std::vector<std::tuple<std::size_t, float, std::size_t>> order;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        std::size_t region = next.size();
+        if (drawn[i].visible)
+            for (std::size_t r = 0; r < next.size() && region == next.size(); ++r)
+                if (!drawn[i].rect.intersect(next[r]).empty()) region = r;
+        order.emplace_back(region, distanceFromCanvas(drawn[i].rect), i);
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [region, distance, i] : order) {
+        if (region < next.size()) oneTap(drawn[i].name);
+        else picture(drawn[i].name);
+    }
     for (const std::string& name : named.pictures) picture(name);
     return jobs;
 }
 
 void SceneMedia::frame(const World& world) {
     audio_.collectEnded();
+    if (int shrink = painter_.pictureShrink(); shrink != shrink_) {
+        shrink_ = shrink;
+        queue_.setStoreBytes(CanvasPainter::shrunk(budget_.storeBytes, shrink));
+    }
     const bool newScene = world.sceneName() != scene_;
     // A quiet frame changed nothing on screen: the walk over the scene is spared.
     std::vector<std::string> now = newScene || !world.frameWasQuiet() ? onScreen(world) : shown_;
@@ -138,26 +175,39 @@ void SceneMedia::frame(const World& world) {
     const bool changed = newScene || now != shown_;
     if (changed) {
         shown_ = std::move(now);
-        queue_.want(rank(world));
+        std::vector<std::string> held;
+        queue_.want(rank(world, &held));
+        // Made already, a picture one tap away stays made, and what is made ahead fits beside it.
+        ahead_ = 0;
+        for (const std::string& name : held) ahead_ += painter_.touch(name);
     }
     for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Sound, SIZE_MAX, [](const Decoded&) { return true; })) {
         if (d.clip) audio_.addClip(name, std::move(d.clip));
         else if (d.why.empty()) streamed_.insert(name);
     }
+    adoptReady(changed ? 0 : painter_.pictureRoom(ahead_));
+    if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
+}
+
+void SceneMedia::adoptReady(std::size_t room) {
     // A picture that could not be decoded waits to be asked for: the painter tells why when it
     // would have drawn it, as it does for one read then.
-    uploaded_ = 0;
-    std::size_t room = changed ? 0 : painter_.pictureRoom();
     auto fits = [&](const Decoded& d) {
         if (!d.picture.surface || d.bytes > room) return false;
         room -= d.bytes;
         return true;
     };
     for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Picture, budget_.uploadBytes, fits)) {
-        uploaded_ += d.bytes;
+        ahead_ += d.bytes;
         painter_.adopt(name, std::move(d.picture));
     }
-    if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
+    uploaded_ = painter_.uploadAhead(budget_.uploadBytes);
+}
+
+bool SceneMedia::workAhead() {
+    adoptReady(painter_.pictureRoom(ahead_));
+    if (mode_ == DecodeQueue::Mode::Slices && queue_.runOne()) return true;
+    return painter_.uploading() || !queue_.settled() || queue_.readyFits(painter_.pictureRoom(ahead_));
 }
 
 }  // namespace engine

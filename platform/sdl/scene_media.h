@@ -1,14 +1,15 @@
 #pragma once
 // What a scene's pictures and sounds cost, taken off the frame. When a scene loads, every picture
 // and clip it names is queued for the decode worker: first the pictures on screen in drawing order,
-// then the effects, then the other pictures nearest the screen first (a neighbouring view lies
-// beside the one shown, a page or window over it), and the list is ranked again whenever what is
-// on screen changes. Each frame then only hands over finished work: decoded effects to the sound
-// device, and decoded pictures to the painter as textures, at most a budget of bytes a frame and
-// only while its texture budget has room. A picture the painter needs before the worker got to it
-// is decoded at once, so it is drawn in that frame all the same. The effects of a scene go when
-// another replaces it, except those the new one names too or an object kept from an earlier scene
-// (the sound service) still names.
+// then the effects, then what the game says the screens one tap away show (NextScreens), then the
+// other pictures nearest the screen first (a neighbouring view lies beside the one shown, a page or
+// window over it), and the list is ranked again whenever what is on screen changes. Each frame, and
+// each turn the window waits while work ahead is left, then only hands over finished work: decoded
+// effects to the sound device, and decoded pictures to the painter, uploaded a budget of bytes a
+// turn and only while its texture budget has room. A picture the painter needs before the worker
+// got to it is decoded at once, so it is drawn in that frame all the same. The effects of a scene
+// go when another replaces it, except those the new one names too or an object kept from an
+// earlier scene (the sound service) still names.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -28,11 +29,12 @@ class World;
 class SceneMedia {
 public:
     struct Budget {
-        // Decoded results waiting for the frame: about one of the room's views, and what the
+        // Decoded results waiting for the frame, at the canvas's size (a quarter of it in a window
+        // of half that size, as the painter's budget): a few of the room's views, and what the
         // painter's texture budget has room for goes on to it.
-        std::size_t storeBytes = std::size_t{6} << 20;
-        // Bytes of pixels a frame makes into textures ahead of need (one picture at least).
-        std::size_t uploadBytes = std::size_t{2} << 20;
+        std::size_t storeBytes = std::size_t{8} << 20;
+        // Bytes of pixels a turn uploads into textures ahead of need (one row at least).
+        std::size_t uploadBytes = std::size_t{1} << 19;
         // Clips longer than this are music: streamed as they play, never decoded whole.
         long effectSeconds = 10;
     };
@@ -46,13 +48,22 @@ public:
 
     // After each frame of the game, before it is drawn.
     void frame(const World& world);
+    // While the window waits for input: pictures decoded ahead are made into textures, a budget a
+    // call. True while work ahead is left (the worker decoding, or a result waiting that fits), so
+    // that the window comes back for it soon; false once the room can be left alone.
+    bool workAhead();
 
-    // The order of work for the scene as the world shows it now (without what is already done).
-    std::vector<DecodeJob> rank(const World& world) const;
+    // The order of work for the scene as the world shows it now (without what is already done);
+    // `held` gets the pictures one tap away that already have their textures.
+    std::vector<DecodeJob> rank(const World& world, std::vector<std::string>* held = nullptr) const;
+    // Bytes of pixels the last turn uploaded ahead of need.
     std::size_t uploadedLastFrame() const { return uploaded_; }
+
 
 private:
     std::vector<std::string> onScreen(const World& world) const;
+    // Decoded pictures into textures, best first, within the upload budget and the painter's room.
+    void adoptReady(std::size_t room);
     // The scenes whose objects are alive: the current one and those objects were kept from.
     static std::vector<std::string> liveScenes(const World& world);
 
@@ -66,6 +77,8 @@ private:
     std::vector<std::string> shown_;
     std::set<std::string> streamed_;  // clips found to be music
     std::size_t uploaded_ = 0;
+    std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
+    int shrink_ = 0;  // the painter's, when the store's size was set
 };
 
 }  // namespace engine

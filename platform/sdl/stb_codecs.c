@@ -7,7 +7,9 @@
    (4096 x 4096, at most 16 bits a channel) never needs more; a damaged file (a chunk that claims
    gigabytes, pixel data that unpacks without end) is refused as out of memory instead. */
 #define ESCAPE_DECODER_MAX_BYTES ((size_t)256 << 20)
-static void *escape_decoder_malloc(size_t bytes) { return bytes > ESCAPE_DECODER_MAX_BYTES ? NULL : malloc(bytes); }
+/* Zeroed: a damaged JPEG whose scans leave part of the picture unwritten reads as black there, the
+   same every time, instead of as whatever the heap held before. */
+static void *escape_decoder_malloc(size_t bytes) { return bytes > ESCAPE_DECODER_MAX_BYTES ? NULL : calloc(1, bytes); }
 static void *escape_decoder_realloc(void *p, size_t bytes) {
   return bytes > ESCAPE_DECODER_MAX_BYTES ? NULL : realloc(p, bytes);
 }

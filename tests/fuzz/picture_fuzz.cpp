@@ -1,6 +1,7 @@
 // Fuzzed picture files (PNG, JPEG) through the game's decoder: whatever the bytes, they come back as
 // an ARGB surface within the size bound, with what was noted of its pixels matching them, or as a
-// reason that names the file; never a crash, a leak or memory beyond what the bound allows.
+// reason that names the file; never a crash, a leak or memory beyond what the bound allows. Decoded
+// at half size, the same picture.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,5 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     require(alpha == d.alpha && solid == d.solid, "what is noted of the pixels holds");
+    // Made smaller for a small window: the same notes, each side halved and rounded up, one pixel
+    // for a picture of one colour.
+    engine::DecodedPicture half = engine::decodePictureBytes(bytes, "fuzzed.png", engine::kMaxPictureSide, 2);
+    require(half.surface != nullptr && half.shrink == 2, "what reads at full size reads made smaller");
+    require(half.alpha == d.alpha && half.solid == d.solid && half.colour.r == d.colour.r && half.colour.a == d.colour.a,
+            "made smaller, the same notes");
+    const int w = half.solid ? 1 : (s.w + 1) / 2, h = half.solid ? 1 : (s.h + 1) / 2;
+    require(half.surface->w == w && half.surface->h == h, "made smaller, each side halved and rounded up");
     return 0;
 }

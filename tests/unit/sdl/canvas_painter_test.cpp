@@ -125,3 +125,108 @@ TEST(Preload, APictureReadAheadIsDrawnWithoutItsFile) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A canvas-sized picture of four plain quarters, so that the middle of each reads the same however
+// the picture was scaled.
+constexpr std::uint32_t kQuarters[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+
+std::string quartersPng() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int q = 0; q < 4; ++q) {
+        SDL_Rect r{q % 2 * 540, q / 2 * 960, 540, 960};
+        SDL_FillRect(s, &r, 0xFF000000 | kQuarters[q]);
+    }
+    std::string png, why;
+    EXPECT_TRUE(encodePng(*s, png, why)) << why;
+    SDL_FreeSurface(s);
+    return png;
+}
+
+struct ScaledPicture : ::testing::Test {
+    std::string png = quartersPng();
+    std::vector<std::string> log;
+    int decodes = 0;
+    DrawList list;
+    ScaledPicture() {
+        list.items.push_back(plain(kCanvasRect, Color{}));
+        list.items.back().picture = PictureId{"quarters"};
+    }
+    void useSource(CanvasPainter& painter) {
+        painter.setPictureSource([this, &painter](const std::string& name) {
+            ++decodes;
+            return decodePictureBytes(png, name, kMaxPictureSide, painter.pictureShrink());
+        });
+    }
+    // The middle of each quarter of an output area of w x h pixels.
+    void expectQuarters(const Output& out, int w, int h, const char* when) {
+        for (int q = 0; q < 4; ++q)
+            EXPECT_TRUE(near(out.pixel(q % 2 * w / 2 + w / 4, q / 2 * h / 2 + h / 4), kQuarters[q])) << when << ", quarter " << q;
+    }
+};
+
+TEST_F(ScaledPicture, IsMadeAtTheSizeTheOutputNeedsAndDrawnInPlace) {
+    struct Case {
+        int w, h, shrink;
+    };
+    for (Case c : {Case{1080, 1920, 1}, Case{540, 960, 2}, Case{300, 540, 2}, Case{270, 480, 4}}) {
+        Output out(c.w, c.h);
+        ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+        CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [&](const std::string& line) { log.push_back(line); });
+        useSource(painter);
+        painter.draw(list, OverlayPainter(Vec2{static_cast<float>(c.w), static_cast<float>(c.h)}));
+        SDL_RenderFlush(out.renderer);
+        EXPECT_TRUE(log.empty()) << log.front();
+        EXPECT_EQ(painter.pictureShrink(), c.shrink) << c.w;
+        EXPECT_EQ(painter.pictureBytes(), std::size_t{1080 / static_cast<std::size_t>(c.shrink)} * (1920 / c.shrink) * 4) << c.w;
+        expectQuarters(out, c.w, c.h, "drawn");
+        // The budget follows the pictures' size: a quarter of it in a window of half the canvas.
+        EXPECT_EQ(painter.pictureRoom(0) + painter.pictureBytes(),
+                  CanvasPainter::shrunk(CanvasPainter::Budget{}.pictureBytes, c.shrink));
+    }
+}
+
+TEST_F(ScaledPicture, AnOutputGrownPastItsPicturesMakesThemAgainLargerAndNeverSmallerAfter) {
+    Output out(1080, 1920);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    SDL_Rect half{0, 0, 540, 960};
+    SDL_RenderSetViewport(out.renderer, &half);
+    CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [&](const std::string& line) { log.push_back(line); });
+    useSource(painter);
+    painter.draw(list, OverlayPainter(Vec2{540, 960}));
+    EXPECT_EQ(painter.pictureShrink(), 2);
+    SDL_RenderSetViewport(out.renderer, nullptr);
+    painter.draw(list, OverlayPainter(Vec2{1080, 1920}));
+    SDL_RenderFlush(out.renderer);
+    EXPECT_EQ(painter.pictureShrink(), 1);
+    EXPECT_EQ(painter.pictureBytes(), std::size_t{1080} * 1920 * 4) << "made again at full size";
+    expectQuarters(out, 1080, 1920, "grown");
+    SDL_RenderSetViewport(out.renderer, &half);
+    painter.draw(list, OverlayPainter(Vec2{540, 960}));
+    EXPECT_EQ(painter.pictureShrink(), 1);
+    EXPECT_EQ(decodes, 2) << "a smaller output keeps the larger picture";
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(ScaledPicture, OnePartUploadedAheadIsDrawnWholeInTheFrameThatNeedsIt) {
+    Output out(540, 960);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [&](const std::string& line) { log.push_back(line); });
+    useSource(painter);
+    painter.adopt("quarters", decodePictureBytes(png, "quarters.png", kMaxPictureSide, painter.pictureShrink()));
+    EXPECT_TRUE(painter.holdsPicture("quarters"));
+    const std::size_t row = 540 * 4;
+    EXPECT_EQ(painter.uploadAhead(10 * row + 5), 10 * row) << "whole rows within the bytes given";
+    EXPECT_TRUE(painter.uploading());
+    painter.draw(list, OverlayPainter(Vec2{540, 960}));
+    SDL_RenderFlush(out.renderer);
+    EXPECT_FALSE(painter.uploading());
+    EXPECT_EQ(decodes, 0) << "drawn from what was adopted";
+    expectQuarters(out, 540, 960, "finished when drawn");
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+}  // namespace
+}  // namespace engine

@@ -21,25 +21,21 @@ struct Tracked {
 
 using Cache = engine::LruCache<std::string, Tracked>;
 
-TEST(LruCache, WhatWasMadeAheadGoesBeforeWhatWasDrawnUntilItIsDrawnItself) {
+TEST(LruCache, ALowerBudgetLetsTheLeastRecentlyDrawnGoAtTheNextTrim) {
     int alive = 0;
-    Cache cache(300, 1000);
-    cache.insert("shown", Tracked(alive), 100, 1);
-    cache.insert("before", Tracked(alive), 100, 2);
-    cache.insertLast("ahead1", Tracked(alive), 100, 3);
-    cache.insertLast("ahead2", Tracked(alive), 100, 3);
-    cache.trim(4);
-    // Over the budget: the last made ahead goes, not the views drawn earlier.
-    EXPECT_TRUE(cache.contains("shown"));
-    EXPECT_TRUE(cache.contains("before"));
-    EXPECT_TRUE(cache.contains("ahead1"));
-    EXPECT_FALSE(cache.contains("ahead2"));
-    ASSERT_NE(cache.use("ahead1", 5), nullptr);  // drawn: it now counts as the newest
-    cache.insert("next", Tracked(alive), 100, 6);
-    cache.trim(6);
+    Cache cache(400, 1000);
+    cache.insert("old", Tracked(alive), 100, 1);
+    cache.insert("older", Tracked(alive), 100, 0);
+    cache.insert("shown", Tracked(alive), 100, 2);
+    ASSERT_NE(cache.use("older", 3), nullptr);  // drawn again: "old" is now the least recent
+    cache.setBudget(150);
+    EXPECT_EQ(cache.budget(), 150u);
+    EXPECT_EQ(cache.size(), 3u) << "nothing goes before the trim";
+    cache.trim(3);
+    EXPECT_FALSE(cache.contains("old"));
     EXPECT_FALSE(cache.contains("shown"));
-    EXPECT_TRUE(cache.contains("ahead1"));
-    EXPECT_EQ(alive, 3);
+    EXPECT_TRUE(cache.contains("older")) << "used in the frame trimmed: on screen";
+    EXPECT_EQ(alive, 1);
 }
 
 TEST(LruCache, OverBudgetTheLeastRecentlyDrawnGoFirst) {

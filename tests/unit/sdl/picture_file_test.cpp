@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,72 @@ TEST(PictureFile, AScreenshotReadsBackToTheSamePixels) {
     ASSERT_EQ(back.s->w, 3);
     ASSERT_EQ(back.s->h, 2);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(at(*back.s, i % 3, i / 3), colours[i]) << i;
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// What a block of the full-size picture comes to: colours weighted by their alpha.
+std::uint32_t blockOf(const SDL_Surface& full, int bx, int by, int shrink) {
+    std::uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
+    for (int y = by * shrink; y < std::min(full.h, (by + 1) * shrink); ++y)
+        for (int x = bx * shrink; x < std::min(full.w, (bx + 1) * shrink); ++x, ++n) {
+            std::uint32_t p = at(full, x, y), pa = p >> 24;
+            r += (p >> 16 & 0xFF) * pa;
+            g += (p >> 8 & 0xFF) * pa;
+            b += (p & 0xFF) * pa;
+            a += pa;
+        }
+    if (a == 0) return 0;
+    return (a + n / 2) / n << 24 | (r + a / 2) / a << 16 | (g + a / 2) / a << 8 | (b + a / 2) / a;
+}
+
+TEST(SmallerPicture, EachBlockOfTheFileIsOnePixelAndTheEdgesRoundUp) {
+    struct Case {
+        const char* file;
+        int shrink;
+    };
+    // 170 x 120 with transparent parts, 104 x 128 opaque; 170 / 4 leaves a part block at the edge.
+    for (Case c : {Case{"arrow_down", 2}, Case{"arrow_down", 4}, Case{"rk_1", 2}}) {
+        DecodedPicture full = decodePicture(kPictures, c.file);
+        DecodedPicture small = decodePicture(kPictures, c.file, kMaxPictureSide, c.shrink);
+        ASSERT_NE(full.surface, nullptr) << full.why;
+        ASSERT_NE(small.surface, nullptr) << small.why;
+        EXPECT_EQ(small.shrink, c.shrink);
+        EXPECT_EQ(small.surface->w, (full.surface->w + c.shrink - 1) / c.shrink) << c.file;
+        EXPECT_EQ(small.surface->h, (full.surface->h + c.shrink - 1) / c.shrink) << c.file;
+        EXPECT_EQ(small.alpha, full.alpha) << c.file;
+        EXPECT_EQ(small.solid, full.solid) << c.file;
+        int wrong = 0;
+        for (int y = 0; y < small.surface->h; ++y)
+            for (int x = 0; x < small.surface->w; ++x) wrong += at(*small.surface, x, y) != blockOf(*full.surface, x, y, c.shrink);
+        EXPECT_EQ(wrong, 0) << c.file << " at 1/" << c.shrink;
+    }
+}
+
+TEST(SmallerPicture, OneColourIsOnePixelAndTheChecksStayAsTheyAre) {
+    Surface grey(SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(grey.s, nullptr, 0xFF808080);
+    std::string png, why;
+    ASSERT_TRUE(encodePng(*grey.s, png, why)) << why;
+    DecodedPicture one = decodePictureBytes(png, "grey.png", kMaxPictureSide, 2);
+    ASSERT_NE(one.surface, nullptr) << one.why;
+    EXPECT_TRUE(one.solid);
+    EXPECT_EQ(one.surface->w, 1);
+    EXPECT_EQ(one.surface->h, 1);
+    EXPECT_EQ(at(*one.surface, 0, 0), 0xFF808080u);
+    DecodedPicture full = decodePictureBytes(png, "grey.png", kMaxPictureSide, 1);
+    ASSERT_NE(full.surface, nullptr);
+    EXPECT_EQ(full.surface->w, 64) << "at full size a picture keeps its pixels";
+    // Made smaller or not, a picture larger than the bound is refused from its header.
+    for (int shrink : {1, 2, 4}) {
+        DecodedPicture big = decodePictureBytes(pngHeader(5000, 10), "big.png", kMaxPictureSide, shrink);
+        EXPECT_EQ(big.surface, nullptr);
+        EXPECT_NE(big.why.find("larger than"), std::string::npos) << big.why;
+    }
 }
 
 }  // namespace

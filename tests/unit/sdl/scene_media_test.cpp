@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -17,6 +19,9 @@
 
 #include "app/game_types.h"
 #include "platform/core/builtin.h"
+#include "platform/core/next_screens.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/canvas_painter.h"
 #include "platform/sdl/scene_media.h"
@@ -141,6 +146,52 @@ TEST_F(SceneMediaTest, WorkIsRankedWithTheScreenFirstThenTheEffectsThenWhatLiesN
     EXPECT_LT(at("rv_002"), at("rv_040"));
 }
 
+TEST_F(SceneMediaTest, WhatATapOnTheScreenWouldShowComesBeforeWhatIsMerelyNear) {
+    startMedia(SceneMedia::Budget{});
+    enterRoom();
+    frame();
+    painter->forgetTextures();
+    World& world = runtime->world();
+    std::vector<Rect> next;
+    world.forEachObject([&](SceneObject& o) {
+        for (const auto& c : o.components())
+            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
+    });
+    ASSERT_FALSE(next.empty()) << "the room's hot spots open views";
+    // Every picture drawn in those regions, and how far along the panels each picture lies.
+    std::set<std::string> oneTap, onCanvas;
+    std::map<std::string, float> distance;
+    world.forEachObject([&](SceneObject& o) {
+        const Picture* p = o.get<Picture>();
+        if (!p || !p->picture()) return;
+        const Rect r = o.canvasRect();
+        const std::string& name = p->picture().name;
+        distance.emplace(name, std::abs(r.cx));
+        if (!r.intersect(kCanvasRect).empty()) onCanvas.insert(name);
+        if (o.activeInHierarchy() && p->drawn())
+            for (const Rect& region : next)
+                if (!r.intersect(region).empty()) oneTap.insert(name);
+    });
+    std::vector<DecodeJob> jobs = media->rank(world);
+    std::vector<std::string> order;
+    for (const DecodeJob& j : jobs)
+        if (j.kind == DecodeJob::Kind::Picture && !onCanvas.count(j.name)) order.push_back(j.name);
+    std::size_t ahead = 0;
+    for (const std::string& name : order) ahead += oneTap.count(name);
+    ASSERT_GT(ahead, 3u);
+    bool fartherFirst = false;
+    float farthest = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i < ahead) {
+            EXPECT_TRUE(oneTap.count(order[i])) << order[i] << " comes before a picture one tap away";
+            farthest = std::max(farthest, distance[order[i]]);
+        } else {
+            fartherFirst |= distance[order[i]] < farthest;
+        }
+    }
+    EXPECT_TRUE(fartherFirst) << "a close-up far along the panel outranks a nearer picture";
+}
+
 TEST_F(SceneMediaTest, EachFrameMakesAtMostItsBudgetOfTexturesAhead) {
     SceneMedia::Budget budget;
     budget.uploadBytes = std::size_t{1} << 20;
@@ -152,8 +203,7 @@ TEST_F(SceneMediaTest, EachFrameMakesAtMostItsBudgetOfTexturesAhead) {
         frame();
         std::size_t up = media->uploadedLastFrame();
         total += up;
-        // Past the budget only when one picture is larger than it, and then that one alone.
-        EXPECT_TRUE(up <= budget.uploadBytes || up <= largest) << up;
+        EXPECT_LE(up, budget.uploadBytes) << "pictures go up a few rows a frame";
     }
     EXPECT_GT(total, 0u) << "pictures were made ahead";
     EXPECT_LE(painter->pictureBytes(), CanvasPainter::Budget{}.pictureBytes + largest);
