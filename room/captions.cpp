@@ -44,21 +44,27 @@ void Captions::beforeTap(const engine::SceneObject& control) {
         pending_ = i;
         break;
     }
-    if (!pending_) return;
     beforeTap_ = currentFlags();
     roomsBefore_ = panelX(PanelRooms);
     itemsBefore_ = panelX(PanelItems);
 }
 
 void Captions::afterTap(const engine::SceneObject&) {
+    bool moved = panelX(PanelRooms) != roomsBefore_ || panelX(PanelItems) != itemsBefore_;
+    // A line about the view left behind would read as if it spoke of the new one.
+    if (moved && showing() && shownInFrame_ != world().frameCount()) hide();
     if (!pending_) return;
     std::size_t row = *pending_;
     pending_.reset();
     // A tap that did something answers for itself.
-    if (currentFlags() != beforeTap_ || panelX(PanelRooms) != roomsBefore_ || panelX(PanelItems) != itemsBefore_)
-        return;
+    if (moved || currentFlags() != beforeTap_) return;
     show(taps[row].text);
     startShake(taps[row].shake);
+}
+
+void Captions::hide() {
+    hideAt_ = fadeStart_ = -1;
+    if (line) line->setActive(false);
 }
 
 void Captions::show(const LocalText& text) {
@@ -83,10 +89,7 @@ void Captions::update() {
         if (seen_[i] != now[i] && now[i] == e.becomes) show(e.text);
     }
     seen_ = now;
-    if (showing() && world().timeSinceStart() >= hideAt_) {
-        hideAt_ = -1;
-        if (line) line->setActive(false);
-    }
+    if (showing() && world().timeSinceStart() >= hideAt_) hide();
     stepFade();
     stepShake();
 }

@@ -56,6 +56,7 @@ private:
     void startShake(const std::vector<engine::ObjRef>& objects);
     void stepShake();
     float panelX(const engine::ObjRef& panel) const;
+    void hide();
     void fadeTo(float fraction);
     void stepFade();
 

@@ -74,6 +74,16 @@ TEST_F(CaptionsTest, ATapThatChangedSomethingShowsNoCaption) {
     EXPECT_FALSE(captionShown());
 }
 
+TEST_F(CaptionsTest, ACaptionGoesWhenATapChangesTheViewAndStaysForOneThatDoesNot) {
+    tap(-300, 0);
+    tap(0, 300);  // no control there
+    EXPECT_TRUE(captionShown());
+    tap(300, 0);  // the handle shows view 4: the line spoke of the view left behind
+    EXPECT_FALSE(captionShown());
+    g.frame();
+    EXPECT_FALSE(captionShown());
+}
+
 TEST_F(CaptionsTest, TheCaptionGoesAfterItsTimeAndTheDialsEndAtRest) {
     tap(-300, 0);
     g.frame(30);  // half a second: the shake is over, the caption still shows
