@@ -54,8 +54,9 @@ SPOTS = {
     (67, 'Cup'): (0, 115, 340, 180),
     (68, 'Crystal'): (0, 210, 280, 330),
     (9, 'Clockwork'): (-145, -130, 211, 410),
-    (9, 'Stand'): (169, -144, 145, 408),
-    (9, 'Dial'): (20, 256, 290, 358),
+    (9, 'Stand'): (169, -149, 145, 398),
+    # the panel stops short of the red button under its right corner, which answers for itself
+    (9, 'Dial'): (-10, 256, 230, 358),
     (9, 'Floor'): (29, -330, 134, 240),
     (71, 'Hook'): (140, 0, 140, 184),
     (72, 'Holder'): (0, 370, 224, 213),

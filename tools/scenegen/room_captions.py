@@ -35,7 +35,8 @@ CAPTION_SPOTS = (
     (1, "Rug", (31, -490, 240, 120)),
     (1, "RugLeft", (-353, -490, 144, 120)),
     # the wardrobe around its screwed plate
-    (2, "WardrobeTop", (-3, 355, 466, 356)),
+    (2, "Crest", (-3, 520, 466, 120)),
+    (2, "WardrobeTop", (-3, 319, 466, 282)),
     (2, "WardrobeBase", (-3, -210, 466, 396)),
     (2, "DoorLeft", (-142, 83, 188, 184)),
     (2, "DoorRight", (168, 83, 124, 184)),
@@ -54,7 +55,8 @@ CAPTION_SPOTS = (
     (49, "Books", (-45, 275, 230, 190)),
     (50, "Books", (-45, 275, 230, 190)),
     (6, "Drawer", (-301, -196, 188, 120)),
-    (84, "Key", (140, 290, 120, 270)),
+    # the key with its paper tag, up to the big gear's teeth
+    (84, "Key", (117, 290, 166, 270)),
     (84, "BigGear", (-107, 188, 280, 224)),
     # the rugs of the other walls, as on the north wall: between the look controls and left of them
     (5, "Rug", (31, -485, 240, 150)),
@@ -92,7 +94,8 @@ CAPTION_SPOTS = (
     (13, "Door", (480, 150, 120, 700)),
     (14, "Door", (480, 150, 120, 700)),
     # the wardrobe once its plate is off: the doors open by the handle only
-    (3, "WardrobeTop", (-3, 355, 466, 356)),
+    (3, "Crest", (-3, 520, 466, 120)),
+    (3, "WardrobeTop", (-3, 319, 466, 282)),
     (3, "WardrobeBase", (-3, -210, 466, 396)),
     (3, "DoorLeft", (-142, 83, 188, 184)),
     (3, "DoorRight", (168, 83, 124, 184)),
@@ -103,7 +106,7 @@ CAPTION_SPOTS = (
     (85, "Door", (-480, 40, 120, 900)),
     (85, "Rod", (-330, 180, 150, 120)),
     (85, "Tray", (0, -335, 460, 130)),
-    (85, "Key", (140, 290, 120, 270)),
+    (85, "Key", (117, 290, 166, 270)),
     (85, "BigGear", (-150, 215, 200, 170)),
     (86, "Door", (-480, 40, 120, 900)),
     (86, "Rod", (-330, 180, 150, 120)),
@@ -127,15 +130,66 @@ CAPTION_SPOTS = (
     (5, "Drawers", (20, -245, 420, 170)),
     (63, "Plank", (0, -215, 816, 150)),
     (64, "Plank", (0, -215, 816, 150)),
+    (4, "Books", (-215, 480, 420, 190)),
+    (4, "LowerShelf", (0, -345, 880, 190)),
+    (9, "Button", (165, 110, 120, 120)),
+    # the machine once its lever is down: the slats, then the turned tiles, and the lever itself
+    (66, "Slats", (110, 22, 450, 240)),
+    (62, "Tiles", (118, 30, 450, 150)),
+    (65, "Tiles", (118, 30, 450, 150)),
+    (62, "Lever", (314, -290, 140, 344)),
+    (65, "Lever", (314, -290, 140, 344)),
+    (66, "Lever", (314, -290, 140, 344)),
+    # the floor panel at the foot of the stand, in two parts around the left look control
+    (72, "Floor", (-365, -395, 330, 130)),
+    (72, "FloorLow", (-408, -520, 240, 120)),
+    (73, "Floor", (-365, -395, 330, 130)),
+    (73, "FloorLow", (-408, -520, 240, 120)),
 )
 
 # The same answer for every wrong item offered to a spot.
 WRONG_ITEM = ("That doesn't fit here.", "それはここには合わない。", "그건 여기에 맞지 않는다.")
 
 
-def refusal(control, empty, wrong=WRONG_ITEM):
-    """A spot that wants one item: one text with empty hands, another with a wrong item selected."""
-    return [(control, NOTHING_SELECTED, empty), (control, [], wrong)]
+# Each item as the subject of a refusal, so a player sees which item was tried.
+ITEM_NAMES = {
+    1: ("The brass key", "真鍮の鍵は", "놋쇠 열쇠는"),
+    2: ("The bag of seeds", "種の袋は", "씨앗 주머니는"),
+    3: ("The screwdriver", "ドライバーは", "드라이버는"),
+    4: ("The gear", "歯車は", "톱니바퀴는"),
+    5: ("The crank handle", "クランクは", "크랭크는"),
+    6: ("The glass fuse", "ガラスのヒューズは", "유리 퓨즈는"),
+    7: ("The silver key", "銀の鍵は", "은 열쇠는"),
+    8: ("The iron weight", "鉄のおもりは", "쇠 추는"),
+    9: ("The blue crystal", "青い水晶は", "파란 수정은"),
+    10: ("The music roll", "オルゴールのロールは", "오르골 롤은"),
+}
+
+# What a place says to an item that does not fit it: the rest of the sentence after the item.
+LATCH = ("does not fit this latch", "この掛け金に合わない", "이 걸쇠에 맞지 않는다")
+DOOR_LOCK = ("does not fit the door's lock", "扉の錠に合わない", "문 자물쇠에 맞지 않는다")
+SMALL_KEYHOLE = ("does not fit the small keyhole", "小さな鍵穴に合わない", "작은 열쇠 구멍에 맞지 않는다")
+SCREWS = ("won't turn these screws", "このねじを回せない", "이 나사를 돌릴 수 없다")
+AXLE = ("does not fit this axle", "この軸に合わない", "이 축에 맞지 않는다")
+ROLL_HOLDER = ("does not fit the roll holder", "ロールの受けに合わない", "롤 받침에 맞지 않는다")
+FUSE_SOCKET = ("does not fit the fuse socket", "ヒューズの差し込みに合わない", "퓨즈 소켓에 맞지 않는다")
+CUP = ("does not fit the brass cup", "真鍮の杯に合わない", "놋쇠 잔에 맞지 않는다")
+HOOK = ("does not hang on this hook", "このフックには掛からない", "이 고리에 걸리지 않는다")
+STAND = ("does not fit the stand's prongs", "台の爪に合わない", "받침대 발톱에 맞지 않는다")
+
+
+def misfits(control, place, fits=None):
+    """One row per item but the one that fits: with that item selected, the place refuses it by name."""
+    return [(control, ["Item%dSelected" % n], ("%s %s." % (name[0], place[0]), "%s%s。" % (name[1], place[1]),
+                                                "%s %s." % (name[2], place[2])))
+            for n, name in ITEM_NAMES.items() if n != fits]
+
+
+def refusal(control, empty, wrong=WRONG_ITEM, place=None, fits=None):
+    """A spot that wants one item: one text with empty hands, another with a wrong item selected; with
+    a place, each wrong item is refused by name first."""
+    rows = [(control, NOTHING_SELECTED, empty)] + (misfits(control, place, fits) if place else [])
+    return rows + [(control, [], wrong)]
 
 
 def dials(view, count):
@@ -186,8 +240,8 @@ PEDESTAL = ("The pedestal with its brass cup stands close by.", "真鍮の杯を
             "놋쇠 잔이 놓인 받침대가 바로 옆에 있다.")
 ROD = ("An iron rod runs from the mechanism into the door.", "鉄の棒が仕掛けから扉の中へ伸びている。", "쇠막대가 장치에서 문 안으로 뻗어 있다.")
 TRAY = ("An empty tray at the foot of the mechanism.", "仕掛けの下の、空の受け皿。", "장치 아래쪽의 빈 받침 접시.")
-CLAMPED_KEY = ("A brass key, held fast behind a clamp.", "真鍮の鍵が、留め金の奥にしっかり挟まれている。",
-               "놋쇠 열쇠가 죔쇠 뒤에 단단히 물려 있다.")
+CLAMPED_KEY = ("A brass key with a paper tag, held fast behind a clamp.", "紙の札のついた真鍮の鍵が、留め金の奥に挟まれている。",
+               "종이 꼬리표가 달린 놋쇠 열쇠가 죔쇠 뒤에 단단히 물려 있다.")
 FRAME = ("A heavy gilt frame, hung firm. Nothing behind it.", "重い金色の額。しっかり掛かり、裏には何もない。",
          "묵직한 금빛 액자. 단단히 걸려 있고 뒤에는 아무것도 없다.")
 PANELS = ("Solid oak panels. The door won't give.", "頑丈な樫の鏡板。扉はびくともしない。", "단단한 참나무 판. 문은 꿈쩍도 않는다.")
@@ -195,12 +249,20 @@ PLANK = ("A plain wooden shelf, fixed firm to the wall.", "壁にしっかり留
 FEW_BOOKS = ("A few old books; nothing tucked between them.", "古い本が数冊。間には何も挟まっていない。",
              "낡은 책 몇 권. 사이에 끼워진 것은 없다.")
 
+FLOOR_SHUT = ("The floor panel is held shut from below.", "床板は下から押さえられて開かない。", "바닥 판이 아래에서 잠겨 열리지 않는다.")
+EMPTY_HOLLOW = ("The hollow under the panel is empty.", "床板の下のくぼみは空だ。", "바닥 판 아래의 구멍은 비어 있다.")
+LEVER_DOWN = ("The lever is pulled down and stays there.", "レバーは下まで引かれたままだ。", "레버가 아래로 당겨진 채 그대로 있다.")
+TURNED_TILES = ("The turned tiles show four domino halves.", "回った板に、ドミノの半分が四つ見える。", "돌아간 판에 도미노 반쪽 네 개가 보인다.")
+CREST = ("A carved crest crowns the wardrobe. Nothing is hidden behind it.", "洋服だんすの上の彫り飾り。裏には何もない。",
+         "옷장 위를 장식한 조각. 뒤에는 아무것도 없다.")
+
 WRONG_CODE = ("Click... the lock stays shut.", "カチッ…錠は開かない。", "딸깍… 자물쇠는 열리지 않는다.")
 
 TAPS = (
     refusal("V002_Plate", ("The brass plate is screwed on tight.", "真鍮の板がねじでしっかり留められている。",
                            "놋쇠 판이 나사로 단단히 고정되어 있다."),
-            ("That won't turn these screws.", "それではこのねじは回せない。", "그걸로는 이 나사를 돌릴 수 없다."))
+            ("That won't turn these screws.", "それではこのねじは回せない。", "그걸로는 이 나사를 돌릴 수 없다."),
+            SCREWS, 3)
     + [("V017_Lid", [], ("The lid is locked. The four dials hold it shut.", "ふたには鍵。四つのダイヤルが閉じている。",
                          "뚜껑이 잠겨 있다. 네 개의 다이얼이 잠그고 있다."))]
     + refusal("V006_BirdCage", ("The little bird looks hungry.", "小鳥はおなかをすかせているようだ。",
@@ -208,24 +270,26 @@ TAPS = (
               ("The bird isn't interested in that.", "小鳥はそれには見向きもしない。", "새는 그것에 관심이 없다."))
     + refusal("V053_Lock", ("The door is locked. Its keyhole is large and old.", "扉には鍵。大きく古い鍵穴だ。",
                             "문이 잠겨 있다. 크고 낡은 열쇠 구멍이다."),
-              ("That isn't the door's key.", "それは扉の鍵ではない。", "그건 문 열쇠가 아니다."))
-    + refusal("V084_Axle", ("An empty axle with a square end.", "先が四角い、空の軸。", "끝이 네모난 빈 축."))
+              ("That isn't the door's key.", "それは扉の鍵ではない。", "그건 문 열쇠가 아니다."), DOOR_LOCK, 1)
+    + refusal("V084_Axle", ("An empty axle with a square end.", "先が四角い、空の軸。", "끝이 네모난 빈 축."),
+              place=AXLE, fits=4)
     + [("V069_Holder", ["Item10Applied"], ("The roll turns and the box plays on.", "ロールが回り、オルゴールが鳴り続ける。",
                                            "롤이 돌며 오르골이 계속 울린다."))]
     + refusal("V069_Holder", ("An empty holder for a music roll.", "オルゴールのロールを入れる、空の受け。",
-                              "오르골 롤을 끼우는 빈 받침."))
+                              "오르골 롤을 끼우는 빈 받침."), place=ROLL_HOLDER, fits=10)
     + refusal("V046_Keyhole", ("The cupboard is locked. The keyhole is small.", "戸棚には鍵。小さな鍵穴だ。",
                                "찬장이 잠겨 있다. 열쇠 구멍이 작다."),
-              ("That doesn't fit the small keyhole.", "それは小さな鍵穴に合わない。", "그건 작은 열쇠 구멍에 맞지 않는다."))
+              ("That doesn't fit the small keyhole.", "それは小さな鍵穴に合わない。", "그건 작은 열쇠 구멍에 맞지 않는다."),
+              SMALL_KEYHOLE, 7)
     + refusal("V060_Socket", ("The machine has no power: its fuse socket is empty.", "機械に電気が来ていない。ヒューズの差し込みが空だ。",
-                              "기계에 전원이 없다. 퓨즈 소켓이 비어 있다."))
+                              "기계에 전원이 없다. 퓨즈 소켓이 비어 있다."), place=FUSE_SOCKET, fits=6)
     + [("V060_Lever", [], ("The lever won't move. The machine has no power.", "レバーは動かない。機械に電気が来ていない。",
                            "레버가 움직이지 않는다. 기계에 전원이 없다.")),
        ("V061_Lever", ["!Item9AppliedFirst"],
         ("The machine hums, but the lever is held fast. The cup on the pedestal beside it is empty.",
          "機械はうなるが、レバーは固い。隣の台座の杯が空だ。", "기계는 웅웅거리지만 레버가 꽉 걸려 있다. 옆 받침대의 잔이 비어 있다."))]
     + refusal("V067_Cup", ("An empty brass cup, shaped to hold a stone.", "石をのせる形の、空の真鍮の杯。",
-                           "돌을 올려놓는 모양의 빈 놋쇠 잔."))
+                           "돌을 올려놓는 모양의 빈 놋쇠 잔."), place=CUP, fits=9)
     + [("V009_Dial", ["PairTwoSolved"], ("The barred panel has done its work.", "格子の板はもう役目を終えた。",
                                          "창살 판은 이미 제 할 일을 마쳤다.")),
        ("V009_Dial", ["!Item8Applied"], ("The barred panel won't move. The clockwork beside it is still.",
@@ -235,9 +299,9 @@ TAPS = (
                                                 "格子の板は動かない。横の水晶の台が空だ。",
                                                 "창살 판이 움직이지 않는다. 옆의 수정 받침대가 비어 있다."))]
     + refusal("V071_Hook", ("An empty hook under the clockwork.", "時計仕掛けの下の、空のフック。",
-                            "시계태엽 아래의 빈 고리."))
+                            "시계태엽 아래의 빈 고리."), place=HOOK, fits=8)
     + refusal("V072_Holder", ("An empty stand with three prongs, made to hold a stone.", "三本爪の空の台。石をのせる形だ。",
-                              "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."))
+                              "세 갈래 발톱이 달린 빈 받침대. 돌을 올려놓는 모양이다."), place=STAND, fits=9)
     + [("V007_Grille", [], GRILLE)]
     + [("V001_Portrait", [], ("A stern old scholar looks down at the room.", "厳しい顔の老学者が部屋を見下ろしている。",
                                "엄격한 얼굴의 노학자가 방을 내려다본다.")),
@@ -256,9 +320,8 @@ TAPS = (
     + [("V007_Books", [], ("Old books on clockwork and optics; nothing tucked between them.",
                            "時計仕掛けと光学の古い本。間には何も挟まっていない。",
                            "시계태엽과 광학에 관한 낡은 책들. 사이에 끼워진 것은 없다.")),
-       ("V058_Panel", ["!PairTwoSolved"], ("The floor panel is held shut from below.", "床板は下から押さえられて開かない。",
-                                          "바닥 판이 아래에서 잠겨 열리지 않는다.")),
-       ("V058_Panel", [], ("The hollow under the panel is empty.", "床板の下のくぼみは空だ。", "바닥 판 아래의 구멍은 비어 있다.")),
+       ("V058_Panel", ["!PairTwoSolved"], FLOOR_SHUT),
+       ("V058_Panel", [], EMPTY_HOLLOW),
        ("V081_Papers", [], PAPERS),
        ("V082_Papers", [], PAPERS),
        ("V062_Cord", [], SLACK_CORD),
@@ -279,9 +342,8 @@ TAPS = (
        ("V002_WardrobeBase", [], WARDROBE),
        ("V002_DoorLeft", [], WARDROBE),
        ("V002_DoorRight", [], WARDROBE),
-       ("V004_Bottles", [], ("Five glass bottles, each marked four times up its side.",
-                             "五本のガラス瓶。どれも側面に四つの目盛りがある。",
-                             "유리병 다섯 개. 병마다 옆면에 눈금이 네 개 있다.")),
+       ("V004_Bottles", [], ("Five glass bottles, each with four marks.", "目盛りが四つずつの、五本のガラス瓶。",
+                             "눈금이 네 개씩 있는 유리병 다섯 개.")),
        ("V004_Jar", [], ("An empty glass jar.", "空のガラスの瓶。", "빈 유리 단지.")),
        ("V064_Candle", [], ("A candle burns low on the shelf.", "棚の上で、ろうそくが短く燃えている。",
                             "선반 위에서 촛불이 나지막이 타고 있다.")),
@@ -289,7 +351,9 @@ TAPS = (
                              "잉크병과 깃펜. 잉크는 말라 있다.")),
        ("V013_Bird", [], CAGE_BIRD),
        ("V014_Bird", [], CAGE_BIRD),
+       *misfits("V013_CageDoor", LATCH),
        ("V013_CageDoor", [], CAGE_DOOR),
+       *misfits("V014_CageDoor", LATCH),
        ("V014_CageDoor", [], CAGE_DOOR),
        ("V060_Button", [], BUTTON),
        ("V061_Button", [], BUTTON),
@@ -340,6 +404,28 @@ TAPS = (
        ("V031_Blotter", [], ("A green leather blotter, worn and blank.", "すり切れた緑の革の下敷き。何も書かれていない。",
                              "초록 가죽 압지. 닳았고 아무것도 쓰여 있지 않다.")),
        ("V005_Drawers", [], ("The desk's drawers hold only dust.", "机の引き出しには、ほこりしかない。", "책상 서랍에는 먼지뿐이다."))]
+    + [("V%03d_%s" % (view, name), [], text) for view, name, text in (
+        (2, "Crest", CREST), (3, "Crest", CREST), (4, "Books", FEW_BOOKS),
+        (4, "LowerShelf", ("The lower shelf is bare.", "下の棚には何もない。", "아래 선반은 비어 있다.")),
+        (66, "Slats", ("Brass slats cover the panel. They won't move by hand.", "真鍮の板が盤面を覆っている。手では動かない。",
+                       "놋쇠 판들이 패널을 덮고 있다. 손으로는 움직이지 않는다.")),
+        (62, "Tiles", TURNED_TILES), (65, "Tiles", TURNED_TILES),
+        (62, "Lever", LEVER_DOWN), (65, "Lever", LEVER_DOWN), (66, "Lever", LEVER_DOWN), (72, "Floor", FLOOR_SHUT),
+        (72, "FloorLow", FLOOR_SHUT))]
+    # The stand's close-up shows the floor panel as the alcove leaves it.
+    + [row for name in ("V073_Floor", "V073_FloorLow") for row in (
+        (name, ["!PairTwoSolved"], FLOOR_SHUT),
+        (name, ["!Item4Taken"], ("The floor panel stands open. Something lies in the hollow.",
+                                 "床板が開いている。くぼみに何かがある。", "바닥 판이 열려 있다. 구멍 안에 무언가 있다.")),
+        (name, [], EMPTY_HOLLOW))]
+    # The red button under the barred panel: it clicks whatever the panel waits for.
+    + [("V009_Button", ["PairTwoSolved"], ("The red button clicks. The bars have already dropped.",
+                                           "赤いボタンがカチッと鳴る。棒はもう落ちた。", "빨간 단추가 딸깍한다. 막대는 이미 떨어졌다.")),
+       ("V009_Button", ["Item8Applied", "Item9AppliedSecond"],
+        ("The red button clicks. The barred panel above it is free now.", "赤いボタンがカチッと鳴る。上の格子の板はもう動く。",
+         "빨간 단추가 딸깍한다. 위의 창살 판이 이제 움직인다.")),
+       ("V009_Button", [], ("The red button clicks, but nothing stirs.", "赤いボタンがカチッと鳴るが、何も動かない。",
+                            "빨간 단추가 딸깍하지만 아무것도 움직이지 않는다."))]
     # The locks: a wrong code. A lock that waits for something else gets the same answer: a player
     # cannot know its code before that, and "not yet" would read as "right code".
     + [("V%03d_Answer" % view, [], WRONG_CODE, dials(view, count))
@@ -355,11 +441,9 @@ EVENTS = (
                          "小鳥が種をついばむ。鳥かごの底に何かが落ちた。", "새가 씨앗을 쪼아 먹는다. 새장 바닥에 무언가 떨어졌다.")),
     ("Item10Applied", 1, ("The roll is in: the music box opens and plays.", "ロールが収まり、オルゴールが開いて鳴り出した。",
                           "롤이 들어가자 오르골이 열리며 울리기 시작했다.")),
-    ("PairOneSolved", 1, ("The machine whirs: the grille over the alcove swings open, and the desk lamp lights.",
-                          "機械がうなる。くぼみの格子が開き、机のランプが灯った。",
-                          "기계가 윙윙거린다. 벽감의 창살이 열리고 책상 램프가 켜졌다.")),
-    ("SequenceOnePending", 1, ("On the desk, a lid sprang open.", "机の上でふたが開く音がした。",
-                               "책상 위에서 뚜껑이 열리는 소리가 났다.")),
+    ("PairOneSolved", 1, ("The machine whirs: the grille opens, the lamp lights.", "機械がうなる。格子が開き、ランプが灯った。",
+                          "기계가 윙윙댄다. 창살이 열리고 램프가 켜졌다.")),
+    ("SequenceOnePending", 1, ("On the desk, a lid sprang open.", "机の上でふたが開いた。", "책상 위에서 뚜껑이 열렸다.")),
     ("SequenceOnePending", 0, ("The tiles are still. On the desk, a lid snapped shut.", "板が止まった。机の上でふたが閉じる音がした。",
                                "판이 멈췄다. 책상 위에서 뚜껑이 닫히는 소리가 났다.")),
     ("SequenceTwoPending", 0, ("The bars are gone and the pendulum swings. Something clicked under the floor.",
