@@ -240,8 +240,8 @@ PEDESTAL = ("The pedestal with its brass cup stands close by.", "真鍮の杯を
             "놋쇠 잔이 놓인 받침대가 바로 옆에 있다.")
 ROD = ("An iron rod runs from the mechanism into the door.", "鉄の棒が仕掛けから扉の中へ伸びている。", "쇠막대가 장치에서 문 안으로 뻗어 있다.")
 TRAY = ("An empty tray at the foot of the mechanism.", "仕掛けの下の、空の受け皿。", "장치 아래쪽의 빈 받침 접시.")
-CLAMPED_KEY = ("A brass key with a paper tag, held fast behind a clamp.", "紙の札のついた真鍮の鍵が、留め金の奥に挟まれている。",
-               "종이 꼬리표가 달린 놋쇠 열쇠가 죔쇠 뒤에 단단히 물려 있다.")
+CLAMPED_KEY = ("A brass key with a paper tag, held fast behind a clamp.", "紙の札のついた真鍮の鍵が、留め金に挟まれている。",
+               "종이 꼬리표가 달린 놋쇠 열쇠가 죔쇠에 물려 있다.")
 FRAME = ("A heavy gilt frame, hung firm. Nothing behind it.", "重い金色の額。しっかり掛かり、裏には何もない。",
          "묵직한 금빛 액자. 단단히 걸려 있고 뒤에는 아무것도 없다.")
 PANELS = ("Solid oak panels. The door won't give.", "頑丈な樫の鏡板。扉はびくともしない。", "단단한 참나무 판. 문은 꿈쩍도 않는다.")
@@ -407,8 +407,8 @@ TAPS = (
     + [("V%03d_%s" % (view, name), [], text) for view, name, text in (
         (2, "Crest", CREST), (3, "Crest", CREST), (4, "Books", FEW_BOOKS),
         (4, "LowerShelf", ("The lower shelf is bare.", "下の棚には何もない。", "아래 선반은 비어 있다.")),
-        (66, "Slats", ("Brass slats cover the panel. They won't move by hand.", "真鍮の板が盤面を覆っている。手では動かない。",
-                       "놋쇠 판들이 패널을 덮고 있다. 손으로는 움직이지 않는다.")),
+        (66, "Slats", ("Brass slats hide the panel. They won't budge.", "真鍮の板が盤面を覆う。手では動かない。",
+                       "놋쇠 판들이 패널을 덮고 있다. 꿈쩍도 않는다.")),
         (62, "Tiles", TURNED_TILES), (65, "Tiles", TURNED_TILES),
         (62, "Lever", LEVER_DOWN), (65, "Lever", LEVER_DOWN), (66, "Lever", LEVER_DOWN), (72, "Floor", FLOOR_SHUT),
         (72, "FloorLow", FLOOR_SHUT))]
@@ -423,9 +423,9 @@ TAPS = (
                                            "赤いボタンがカチッと鳴る。棒はもう落ちた。", "빨간 단추가 딸깍한다. 막대는 이미 떨어졌다.")),
        ("V009_Button", ["Item8Applied", "Item9AppliedSecond"],
         ("The red button clicks. The barred panel above it is free now.", "赤いボタンがカチッと鳴る。上の格子の板はもう動く。",
-         "빨간 단추가 딸깍한다. 위의 창살 판이 이제 움직인다.")),
+         "빨간 단추가 딸깍한다. 위 창살 판은 이제 움직인다.")),
        ("V009_Button", [], ("The red button clicks, but nothing stirs.", "赤いボタンがカチッと鳴るが、何も動かない。",
-                            "빨간 단추가 딸깍하지만 아무것도 움직이지 않는다."))]
+                            "빨간 단추가 딸깍할 뿐, 아무 일도 없다."))]
     # The locks: a wrong code. A lock that waits for something else gets the same answer: a player
     # cannot know its code before that, and "not yet" would read as "right code".
     + [("V%03d_Answer" % view, [], WRONG_CODE, dials(view, count))
@@ -441,9 +441,9 @@ EVENTS = (
                          "小鳥が種をついばむ。鳥かごの底に何かが落ちた。", "새가 씨앗을 쪼아 먹는다. 새장 바닥에 무언가 떨어졌다.")),
     ("Item10Applied", 1, ("The roll is in: the music box opens and plays.", "ロールが収まり、オルゴールが開いて鳴り出した。",
                           "롤이 들어가자 오르골이 열리며 울리기 시작했다.")),
-    ("PairOneSolved", 1, ("The machine whirs: the grille opens, the lamp lights.", "機械がうなる。格子が開き、ランプが灯った。",
-                          "기계가 윙윙댄다. 창살이 열리고 램프가 켜졌다.")),
-    ("SequenceOnePending", 1, ("On the desk, a lid sprang open.", "机の上でふたが開いた。", "책상 위에서 뚜껑이 열렸다.")),
+    ("PairOneSolved", 1, ("The machine whirs: the grille opens, the lamp lights.", "機械がうなり、格子が開いてランプが灯った。",
+                          "기계가 울린다. 창살이 열리고 램프가 켜졌다.")),
+    ("SequenceOnePending", 1, ("On the desk, a lid sprang open.", "机の上でふたが開いた。", "책상 위 뚜껑이 열렸다.")),
     ("SequenceOnePending", 0, ("The tiles are still. On the desk, a lid snapped shut.", "板が止まった。机の上でふたが閉じる音がした。",
                                "판이 멈췄다. 책상 위에서 뚜껑이 닫히는 소리가 났다.")),
     ("SequenceTwoPending", 0, ("The bars are gone and the pendulum swings. Something clicked under the floor.",
