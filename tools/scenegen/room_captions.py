@@ -176,6 +176,8 @@ FUSE_SOCKET = ("does not fit the fuse socket", "ヒューズの差し込みに�
 CUP = ("does not fit the brass cup", "真鍮の杯に合わない", "놋쇠 잔에 맞지 않는다")
 HOOK = ("does not hang on this hook", "このフックには掛からない", "이 고리에 걸리지 않는다")
 STAND = ("does not fit the stand's prongs", "台の爪に合わない", "받침대 발톱에 맞지 않는다")
+WARDROBE_LOCK = ("does not fit the wardrobe's lock", "洋服だんすの錠に合わない", "옷장 자물쇠에 맞지 않는다")
+LID = ("does not fit this lid", "このふたに合わない", "이 뚜껑에 맞지 않는다")
 
 
 def misfits(control, place, fits=None):
@@ -263,6 +265,7 @@ TAPS = (
                            "놋쇠 판이 나사로 단단히 고정되어 있다."),
             ("That won't turn these screws.", "それではこのねじは回せない。", "그걸로는 이 나사를 돌릴 수 없다."),
             SCREWS, 3)
+    + misfits("V017_Lid", LID)
     + [("V017_Lid", [], ("The lid is locked. The four dials hold it shut.", "ふたには鍵。四つのダイヤルが閉じている。",
                          "뚜껑이 잠겨 있다. 네 개의 다이얼이 잠그고 있다."))]
     + refusal("V006_BirdCage", ("The little bird looks hungry.", "小鳥はおなかをすかせているようだ。",
@@ -328,6 +331,7 @@ TAPS = (
        ("V065_Cord", [], SLACK_CORD),
        ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
        ("V074_Clock", [], ("The pendulum swings steadily.", "振り子が規則正しく揺れている。", "진자가 규칙적으로 흔들린다."))]
+    + misfits("V030_Lids", LID)
     + [("V030_Lids", ["PairOneSolved", "!SequenceOnePending"],
         ("Both lids are shut fast again. They opened only while the machine's tiles turned.",
          "二つのふたはまた固く閉じた。開いたのは機械の板が回っていた間だけだ。",
@@ -340,7 +344,10 @@ TAPS = (
        ("V001_RugLeft", [], RUG),
        ("V002_WardrobeTop", [], WARDROBE),
        ("V002_WardrobeBase", [], WARDROBE),
+       # the screwdriver falls through to the plate's line: it is the plate, not the lock, that it turns
+       *misfits("V002_DoorLeft", WARDROBE_LOCK, 3),
        ("V002_DoorLeft", [], WARDROBE),
+       *misfits("V002_DoorRight", WARDROBE_LOCK, 3),
        ("V002_DoorRight", [], WARDROBE),
        ("V004_Bottles", [], ("Five glass bottles, each with four marks.", "目盛りが四つずつの、五本のガラス瓶。",
                              "눈금이 네 개씩 있는 유리병 다섯 개.")),
