@@ -168,15 +168,15 @@ ITEM_NAMES = {
 # What a place says to an item that does not fit it: the rest of the sentence after the item.
 LATCH = ("does not fit this latch", "この掛け金に合わない", "이 걸쇠에 맞지 않는다")
 DOOR_LOCK = ("does not fit the door's lock", "扉の錠に合わない", "문 자물쇠에 맞지 않는다")
-SMALL_KEYHOLE = ("does not fit the small keyhole", "小さな鍵穴に合わない", "작은 열쇠 구멍에 맞지 않는다")
+SMALL_KEYHOLE = ("does not fit this keyhole", "この鍵穴に合わない", "이 열쇠 구멍에 맞지 않는다")
 SCREWS = ("won't turn these screws", "このねじを回せない", "이 나사를 돌릴 수 없다")
 AXLE = ("does not fit this axle", "この軸に合わない", "이 축에 맞지 않는다")
 ROLL_HOLDER = ("does not fit the roll holder", "ロールの受けに合わない", "롤 받침에 맞지 않는다")
 FUSE_SOCKET = ("does not fit the fuse socket", "ヒューズの差し込みに合わない", "퓨즈 소켓에 맞지 않는다")
 CUP = ("does not fit the brass cup", "真鍮の杯に合わない", "놋쇠 잔에 맞지 않는다")
 HOOK = ("does not hang on this hook", "このフックには掛からない", "이 고리에 걸리지 않는다")
-STAND = ("does not fit the stand's prongs", "台の爪に合わない", "받침대 발톱에 맞지 않는다")
-WARDROBE_LOCK = ("does not fit the wardrobe's lock", "洋服だんすの錠に合わない", "옷장 자물쇠에 맞지 않는다")
+STAND = ("does not fit these prongs", "この爪に合わない", "이 발톱에 맞지 않는다")
+WARDROBE_LOCK = ("does not fit this lock", "この錠に合わない", "이 자물쇠에 맞지 않는다")
 LID = ("does not fit this lid", "このふたに合わない", "이 뚜껑에 맞지 않는다")
 
 
