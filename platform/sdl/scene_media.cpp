@@ -170,11 +170,15 @@ void SceneMedia::frame(const World& world) {
             for (const std::string& clip : runtime_.sceneAssets(scene).clips) clips.insert(clip);
         audio_.keepClips(clips);
     }
-    // A frame whose screen changed draws what it needs itself; textures are made ahead in the
-    // quieter frames after it.
+    // A frame whose screen changed draws what it needs itself and makes no textures ahead. Within a
+    // scene the work is ranked anew in the frame after it (one always follows), which makes none
+    // either: the frame that answers a tap is the costliest, and the worker's order can wait a
+    // frame. A new scene is ranked at once, as the worker has nothing of it yet.
     const bool changed = newScene || now != shown_;
-    if (changed) {
-        shown_ = std::move(now);
+    const bool ranking = newScene || rankDue_;
+    if (changed) shown_ = std::move(now);
+    rankDue_ = changed && !ranking;
+    if (ranking) {
         std::vector<std::string> held;
         queue_.want(rank(world, &held));
         // Made already, a picture one tap away stays made, and what is made ahead fits beside it.
@@ -185,7 +189,8 @@ void SceneMedia::frame(const World& world) {
         if (d.clip) audio_.addClip(name, std::move(d.clip));
         else if (d.why.empty()) streamed_.insert(name);
     }
-    adoptReady(changed ? 0 : painter_.pictureRoom(ahead_));
+    if (changed || ranking) uploaded_ = 0;
+    else adoptReady(painter_.pictureRoom(ahead_));
     if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
 }
 

@@ -3,10 +3,11 @@
 // and clip it names is queued for the decode worker: first the pictures on screen in drawing order,
 // then the effects, then what the game says the screens one tap away show (NextScreens), then the
 // other pictures nearest the screen first (a neighbouring view lies beside the one shown, a page or
-// window over it), and the list is ranked again whenever what is on screen changes. Each frame, and
-// each turn the window waits while work ahead is left, then only hands over finished work: decoded
-// effects to the sound device, and decoded pictures to the painter, uploaded a budget of bytes a
-// turn and only while its texture budget has room. A picture the painter needs before the worker
+// window over it), and the list is ranked again in the frame after what is on screen changes. Each
+// frame, and each turn the window waits while work ahead is left, then only hands over finished
+// work: decoded effects to the sound device, and decoded pictures to the painter, uploaded a budget
+// of bytes a turn and only while its texture budget has room (not in the frame that changes the
+// screen nor in the one that ranks the work for it). A picture the painter needs before the worker
 // got to it is decoded at once, so it is drawn in that frame all the same. The effects of a scene
 // go when another replaces it, except those the new one names too or an object kept from an
 // earlier scene (the sound service) still names.
@@ -77,6 +78,7 @@ private:
     std::vector<std::string> shown_;
     std::set<std::string> streamed_;  // clips found to be music
     std::size_t uploaded_ = 0;
+    bool rankDue_ = false;  // the screen changed within the scene: the next frame ranks the work
     std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set
 };

@@ -210,6 +210,36 @@ TEST_F(SceneMediaTest, EachFrameMakesAtMostItsBudgetOfTexturesAhead) {
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
+TEST_F(SceneMediaTest, TheFrameThatChangesTheScreenAndTheOneThatRanksItMakeNoTexturesAhead) {
+    SceneMedia::Budget budget;
+    budget.uploadBytes = std::size_t{1} << 16;  // a picture takes many frames to go up
+    startMedia(budget);
+    enterRoom();
+    std::size_t up = 0;
+    for (int i = 0; i < 400 && up == 0; ++i) {
+        frame();
+        up = media->uploadedLastFrame();
+    }
+    ASSERT_GT(up, 0u) << "pictures are being made ahead";
+    SceneObject* shownOne = nullptr;
+    runtime->world().forEachObject([&](SceneObject& o) {
+        const Picture* p = o.get<Picture>();
+        if (!shownOne && p && p->picture() && p->drawn() && o.activeInHierarchy() && o.parent() &&
+            !o.canvasRect().intersect(kCanvasRect).empty() && o.canvasRect().w < kCanvasRect.w)
+            shownOne = &o;
+    });
+    ASSERT_NE(shownOne, nullptr);
+    FrameInput hide;
+    hide.action = [&] { shownOne->setActive(false); };
+    frame(hide);
+    EXPECT_EQ(media->uploadedLastFrame(), 0u) << "the frame that changed the screen";
+    frame();
+    EXPECT_EQ(media->uploadedLastFrame(), 0u) << "the frame that ranks the work for the new screen";
+    frame();
+    EXPECT_GT(media->uploadedLastFrame(), 0u) << "then the making ahead goes on";
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(SceneMediaTest, WithoutASoundDeviceNoEffectIsDecoded) {
     startMedia(SceneMedia::Budget{});
     toScene("title");
