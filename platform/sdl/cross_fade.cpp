@@ -51,6 +51,15 @@ bool CrossFade::ensureTarget(PixelSize output) {
     return true;
 }
 
+void CrossFade::prepare() {
+    if (shown_ || unsupported_ || !firstShown_) return;
+    if (!ensureTarget(outputSize())) return;
+    SDL_SetRenderTarget(renderer_, shown_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
 // The frame shown before the change, drawn into the part of the texture the output uses.
 void CrossFade::startFade(const std::function<void()>& drawShown, PixelSize output, double now) {
     if (!ensureTarget(output)) return;

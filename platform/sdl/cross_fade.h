@@ -40,6 +40,9 @@ public:
     // has no target textures.
     void present(const std::function<void()>& draw, const std::function<void()>& drawShown, bool cut, double now);
     bool running(double now) const { return fading_ && now - start_ < kSeconds; }
+    // While the window waits for input after a first frame: the blend texture for the output is
+    // made, and drawn into once, ahead of the first change, which would otherwise pay for both.
+    void prepare();
     // When the first frame was handed to the window.
     std::optional<std::chrono::system_clock::time_point> firstShown() const { return firstShown_; }
     // The renderer lost its textures: the next frame starts afresh.

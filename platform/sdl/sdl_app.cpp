@@ -96,6 +96,7 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     double ms = std::ceil((due - waited) * 1000);
     // Pictures decoded ahead become textures while the window waits, an upload budget a turn.
     if (media->workAhead()) ms = std::min(ms, std::ceil(kFrameSeconds * 1000));
+    fade->prepare();
     SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
     idled = true;
     return true;

@@ -129,6 +129,23 @@ TEST_F(CrossFadeWindow, NothingBlendsWithoutAFrameBefore) {
     EXPECT_EQ(fade.targetSize(), (PixelSize{}));
 }
 
+TEST_F(CrossFadeWindow, TheTextureMadeAheadServesTheFirstCut) {
+    CrossFade fade(renderer);
+    fade.prepare();
+    EXPECT_EQ(fade.targetsMade(), 0) << "nothing before a first frame";
+    present(fade, kOld, kOld, false, 0);
+    fade.prepare();
+    fade.prepare();
+    EXPECT_EQ(fade.targetsMade(), 1);
+    EXPECT_EQ(fade.targetSize(), (PixelSize{540, 960}));
+    expectNear(middle(), kOld, 0, "the window keeps its frame");
+    present(fade, kOld, kNew, true, 1.0);
+    expectNear(middle(), kOld, 1, "the cut blends from the frame before");
+    present(fade, kOld, kNew, false, 1.0 + CrossFade::kSeconds / 2);
+    expectNear(middle(), Rgb{100, 0, 100}, 3, "half way, half of each");
+    EXPECT_EQ(fade.targetsMade(), 1) << "the cut made no texture of its own";
+}
+
 TEST_F(CrossFadeWindow, AResizeDuringAFadeEndsIt) {
     CrossFade fade(renderer);
     present(fade, kOld, kOld, false, 0);
