@@ -7,6 +7,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/draw_list.h"
+#include "platform/core/picture_folder.h"
 #include "platform/core/platform.h"
 
 namespace engine {
@@ -34,8 +35,9 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
       loader_(registry_, options.assets / "scenes") {
     registerTypes(registry_);
     if (options.checkAssetNames) {
-        loader_.setPictureCheck([this, dir = assets_ / "pictures"](const std::string& name) {
-            bool found = plainAssetName(name) && !pictureFile(dir, name).empty();
+        loader_.setPictureCheck([this, folder = std::make_shared<PictureFolder>(assets_ / "pictures")](
+                                    const std::string& name) {
+            bool found = folder->has(name);
             if (found && noting_) noteOnce(noting_->pictures, name);
             return found;
         });
