@@ -189,9 +189,15 @@ void SceneMedia::frame(const World& world) {
         if (d.clip) audio_.addClip(name, std::move(d.clip));
         else if (d.why.empty()) streamed_.insert(name);
     }
-    if (changed || ranking) uploaded_ = 0;
-    else adoptReady(painter_.pictureRoom(ahead_));
-    if (mode_ == DecodeQueue::Mode::Slices) queue_.runOne();
+    // Nor does it decode between frames: in the browser a decode there lengthens the very frame
+    // the player waits for (entering the room, an answer to a tap).
+    decoded_ = false;
+    if (changed || ranking) {
+        uploaded_ = 0;
+        return;
+    }
+    adoptReady(painter_.pictureRoom(ahead_));
+    if (mode_ == DecodeQueue::Mode::Slices) decoded_ = queue_.runOne();
 }
 
 void SceneMedia::adoptReady(std::size_t room) {

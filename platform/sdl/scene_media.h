@@ -59,6 +59,9 @@ public:
     std::vector<DecodeJob> rank(const World& world, std::vector<std::string>* held = nullptr) const;
     // Bytes of pixels the last turn uploaded ahead of need.
     std::size_t uploadedLastFrame() const { return uploaded_; }
+    // Whether the last frame decoded a picture or clip itself (between frames, where there is no
+    // worker thread).
+    bool decodedLastFrame() const { return decoded_; }
 
 
 private:
@@ -78,6 +81,7 @@ private:
     std::vector<std::string> shown_;
     std::set<std::string> streamed_;  // clips found to be music
     std::size_t uploaded_ = 0;
+    bool decoded_ = false;
     bool rankDue_ = false;  // the screen changed within the scene: the next frame ranks the work
     std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set

@@ -216,11 +216,14 @@ TEST_F(SceneMediaTest, TheFrameThatChangesTheScreenAndTheOneThatRanksItMakeNoTex
     startMedia(budget);
     enterRoom();
     std::size_t up = 0;
-    for (int i = 0; i < 400 && up == 0; ++i) {
+    bool decoded = false;
+    for (int i = 0; i < 400 && (up == 0 || !decoded); ++i) {
         frame();
         up = media->uploadedLastFrame();
+        decoded = media->decodedLastFrame();
     }
     ASSERT_GT(up, 0u) << "pictures are being made ahead";
+    ASSERT_TRUE(decoded) << "and decoded between frames";
     SceneObject* shownOne = nullptr;
     runtime->world().forEachObject([&](SceneObject& o) {
         const Picture* p = o.get<Picture>();
@@ -233,10 +236,13 @@ TEST_F(SceneMediaTest, TheFrameThatChangesTheScreenAndTheOneThatRanksItMakeNoTex
     hide.action = [&] { shownOne->setActive(false); };
     frame(hide);
     EXPECT_EQ(media->uploadedLastFrame(), 0u) << "the frame that changed the screen";
+    EXPECT_FALSE(media->decodedLastFrame()) << "the frame that changed the screen";
     frame();
     EXPECT_EQ(media->uploadedLastFrame(), 0u) << "the frame that ranks the work for the new screen";
+    EXPECT_FALSE(media->decodedLastFrame()) << "the frame that ranks the work for the new screen";
     frame();
     EXPECT_GT(media->uploadedLastFrame(), 0u) << "then the making ahead goes on";
+    EXPECT_TRUE(media->decodedLastFrame()) << "and the decoding between frames";
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
