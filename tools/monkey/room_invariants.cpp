@@ -21,7 +21,9 @@ constexpr int kSlots = 10;
 bool near(float a, float b) { return std::fabs(a - b) <= kSlack; }
 
 std::string at(const engine::Vec3& p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+    std::string text = "(";
+    text.append(std::to_string(p.x)).append(", ").append(std::to_string(p.y)).append(", ");
+    return text.append(std::to_string(p.z)).append(")");
 }
 
 // The whole number k with x = k * spacing, or -1 when x lies between.

@@ -28,7 +28,7 @@ struct LockRow {
 std::ostream& operator<<(std::ostream& out, const LockRow& r) { return out << r.type; }
 
 std::string dialName(int i) { return "Dial" + std::to_string(i); }
-std::string pictureName(int v) { return "p" + std::to_string(v); }
+std::string pictureName(int v) { return std::string("p").append(std::to_string(v)); }
 
 std::string lockScene(const LockRow& r) {
     std::string dials, buttons, pictures;
