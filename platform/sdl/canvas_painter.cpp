@@ -309,12 +309,27 @@ void CanvasPainter::drawPicture(const DrawItem& item) {
     }
 }
 
-const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, int pixelSize, float wrapPixels) {
+std::string CanvasPainter::textKey(const std::string& words, int pixelSize, float wrapPixels) {
     std::string key = words;
     key += '\0';
     key += std::to_string(pixelSize);
     key += '\0';
     key += std::to_string(std::lround(wrapPixels));
+    return key;
+}
+
+bool CanvasPainter::holdsText(const std::string& words, int fontSize, const Rect& rect) const {
+    return texts_.contains(textKey(words, labelPixels(fontSize), box_.toPixels(rect).w));
+}
+
+bool CanvasPainter::makeTextAhead(const std::string& words, int fontSize, const Rect& rect) {
+    int px = labelPixels(fontSize);
+    if (px < 1 || words.empty() || texts_.bytes() >= texts_.budget() || holdsText(words, fontSize, rect)) return false;
+    return text(words, px, box_.toPixels(rect).w) != nullptr;
+}
+
+const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, int pixelSize, float wrapPixels) {
+    std::string key = textKey(words, pixelSize, wrapPixels);
     if (TextBlock* b = texts_.use(key, frame_)) return b;
     if (!font_) {
         if (fontReported_) return nullptr;
@@ -361,7 +376,7 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
 }
 
 void CanvasPainter::drawLabel(const DrawItem& item) {
-    int px = static_cast<int>(std::lround(item.fontSize * box_.scale()));
+    int px = labelPixels(item.fontSize);
     if (px < 1) return;
     PixelRect area = box_.toPixels(item.rect);
     const TextBlock* block = text(item.text, px, area.w);

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -103,6 +104,12 @@ public:
     std::size_t pictureBytes() const { return pictures_.bytes(); }
     std::size_t pictureCount() const { return pictures_.size(); }
     std::size_t textBytes() const { return texts_.bytes(); }
+    // Lays out ahead the lines of a label that a tap would bring onto the screen, as drawing it at
+    // `rect` (canvas units) would, while the text budget has room: the frame that shows it then
+    // finds them made. True when it laid them out now.
+    bool makeTextAhead(const std::string& words, int fontSize, const Rect& rect);
+    // Whether drawing the label at `rect` finds its lines made.
+    bool holdsText(const std::string& words, int fontSize, const Rect& rect) const;
 
 private:
     struct TextureDeleter {
@@ -147,6 +154,8 @@ private:
     // A made texture of `d`'s pixels into the cache, used in this frame.
     const LoadedPicture* keep(const std::string& name, Texture texture, const DecodedPicture& d);
     const TextBlock* text(const std::string& words, int pixelSize, float wrapPixels);
+    static std::string textKey(const std::string& words, int pixelSize, float wrapPixels);
+    int labelPixels(int fontSize) const { return static_cast<int>(std::lround(fontSize * box_.scale())); }
     void fillCircle(Vec2 centre, float radius, SDL_Color colour);
     void fillTriangle(Vec2 a, Vec2 b, Vec2 c, SDL_Color colour);
 

@@ -96,7 +96,8 @@ std::vector<std::string> SceneMedia::liveScenes(const World& world) {
     return scenes;
 }
 
-std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::string>* held) const {
+std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::string>* held,
+                                        std::vector<AheadLabel>* labels) const {
     Runtime::SceneAssets named;
     for (const std::string& scene : liveScenes(world)) {
         const Runtime::SceneAssets& a = runtime_.sceneAssets(scene);
@@ -110,12 +111,16 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
         bool visible = false;  // drawn where it stands (on the screen or off it)
     };
     std::vector<Drawn> drawn;
+    std::vector<const SceneObject*> labelled;
     std::vector<Rect> next;
     world.forEachObject([&](SceneObject& o) {
         for (const auto& c : o.components()) {
             if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
             if (const auto* p = dynamic_cast<const Picture*>(c.get()); p && p->picture())
                 drawn.push_back({p->picture().name, o.canvasRect(), o.activeInHierarchy() && p->drawn()});
+            if (const auto* l = dynamic_cast<const Label*>(c.get());
+                labels && l && !l->text().empty() && o.activeInHierarchy())
+                labelled.push_back(&o);
         }
     });
     std::vector<DecodeJob> jobs;
@@ -151,6 +156,18 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
         else picture(drawn[i].name);
     }
     for (const std::string& name : named.pictures) picture(name);
+    // A tap moves a panel: the label keeps its size, and so its lines, where it comes onto the
+    // screen. Those on the screen now are drawn already.
+    for (const SceneObject* o : labelled) {
+        Rect r = o->canvasRect();
+        if (distanceFromCanvas(r) == 0) continue;
+        for (const Rect& region : next)
+            if (!r.intersect(region).empty()) {
+                const Label* l = o->get<Label>();
+                labels->push_back({l->text(), l->fontSize(), r});
+                break;
+            }
+    }
     return jobs;
 }
 
@@ -180,7 +197,8 @@ void SceneMedia::frame(const World& world) {
     rankDue_ = changed && !ranking;
     if (ranking) {
         std::vector<std::string> held;
-        queue_.want(rank(world, &held));
+        labels_.clear();
+        queue_.want(rank(world, &held, &labels_));
         // Made already, a picture one tap away stays made, and what is made ahead fits beside it.
         ahead_ = 0;
         for (const std::string& name : held) ahead_ += painter_.touch(name);
@@ -192,12 +210,21 @@ void SceneMedia::frame(const World& world) {
     // Nor does it decode between frames: in the browser a decode there lengthens the very frame
     // the player waits for (entering the room, an answer to a tap).
     decoded_ = false;
+    madeText_ = false;
     if (changed || ranking) {
         uploaded_ = 0;
         return;
     }
     adoptReady(painter_.pictureRoom(ahead_));
+    // A quiet frame has time to spare for one label; a busy one keeps its time for the game.
+    if (world.frameWasQuiet()) madeText_ = makeTextAhead();
     if (mode_ == DecodeQueue::Mode::Slices) decoded_ = queue_.runOne();
+}
+
+bool SceneMedia::makeTextAhead() {
+    for (const AheadLabel& l : labels_)
+        if (!painter_.holdsText(l.words, l.fontSize, l.rect)) return painter_.makeTextAhead(l.words, l.fontSize, l.rect);
+    return false;
 }
 
 void SceneMedia::adoptReady(std::size_t room) {
@@ -217,6 +244,8 @@ void SceneMedia::adoptReady(std::size_t room) {
 
 bool SceneMedia::workAhead() {
     adoptReady(painter_.pictureRoom(ahead_));
+    // One label a call: the window comes back soon for the next.
+    if (makeTextAhead()) return true;
     if (mode_ == DecodeQueue::Mode::Slices && queue_.runOne()) return true;
     return painter_.uploading() || !queue_.settled() || queue_.readyFits(painter_.pictureRoom(ahead_));
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/sdl/decode_queue.h"
 
 namespace engine {
@@ -54,20 +55,32 @@ public:
     // that the window comes back for it soon; false once the room can be left alone.
     bool workAhead();
 
+    // A label on a screen one tap away, where it stands now.
+    struct AheadLabel {
+        std::string words;
+        int fontSize = 0;
+        Rect rect;
+    };
     // The order of work for the scene as the world shows it now (without what is already done);
-    // `held` gets the pictures one tap away that already have their textures.
-    std::vector<DecodeJob> rank(const World& world, std::vector<std::string>* held = nullptr) const;
+    // `held` gets the pictures one tap away that already have their textures, `labels` the labels
+    // drawn on those screens.
+    std::vector<DecodeJob> rank(const World& world, std::vector<std::string>* held = nullptr,
+                                std::vector<AheadLabel>* labels = nullptr) const;
     // Bytes of pixels the last turn uploaded ahead of need.
     std::size_t uploadedLastFrame() const { return uploaded_; }
     // Whether the last frame decoded a picture or clip itself (between frames, where there is no
     // worker thread).
     bool decodedLastFrame() const { return decoded_; }
+    // Whether the last turn laid out a label's lines ahead of need.
+    bool madeTextLastFrame() const { return madeText_; }
 
 
 private:
     std::vector<std::string> onScreen(const World& world) const;
     // Decoded pictures into textures, best first, within the upload budget and the painter's room.
     void adoptReady(std::size_t room);
+    // Lays out the first label one tap away whose lines are not made; true when it made one.
+    bool makeTextAhead();
     // The scenes whose objects are alive: the current one and those objects were kept from.
     static std::vector<std::string> liveScenes(const World& world);
 
@@ -79,9 +92,11 @@ private:
     DecodeQueue queue_;
     std::string scene_;
     std::vector<std::string> shown_;
+    std::vector<AheadLabel> labels_;  // one tap away, as last ranked
     std::set<std::string> streamed_;  // clips found to be music
     std::size_t uploaded_ = 0;
     bool decoded_ = false;
+    bool madeText_ = false;
     bool rankDue_ = false;  // the screen changed within the scene: the next frame ranks the work
     std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set

@@ -192,6 +192,44 @@ TEST_F(SceneMediaTest, WhatATapOnTheScreenWouldShowComesBeforeWhatIsMerelyNear) 
     EXPECT_TRUE(fartherFirst) << "a close-up far along the panel outranks a nearer picture";
 }
 
+TEST_F(SceneMediaTest, TheLabelsOfTheScreensOneTapAwayAreLaidOutBeforeTheTap) {
+    startMedia(SceneMedia::Budget{});
+    enterRoom();
+    frame();
+    World& world = runtime->world();
+    std::vector<Rect> next;
+    world.forEachObject([&](SceneObject& o) {
+        for (const auto& c : o.components())
+            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
+    });
+    struct Off {
+        std::string words;
+        int fontSize;
+        Rect rect;
+    };
+    std::vector<Off> oneTap;
+    world.forEachObject([&](SceneObject& o) {
+        const Label* l = o.get<Label>();
+        const Rect r = o.canvasRect();
+        if (!l || l->text().empty() || !o.activeInHierarchy() || !r.intersect(kCanvasRect).empty()) return;
+        for (const Rect& region : next)
+            if (!r.intersect(region).empty()) {
+                oneTap.push_back({l->text(), l->fontSize(), r});
+                break;
+            }
+    });
+    ASSERT_FALSE(oneTap.empty()) << "a page or view one tap away has a label";
+    for (const Off& l : oneTap) EXPECT_FALSE(painter->holdsText(l.words, l.fontSize, l.rect)) << l.words;
+    bool made = false;
+    for (int i = 0; i < 600; ++i) {
+        frame();
+        made |= media->madeTextLastFrame();
+    }
+    EXPECT_TRUE(made);
+    for (const Off& l : oneTap) EXPECT_TRUE(painter->holdsText(l.words, l.fontSize, l.rect)) << l.words;
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(SceneMediaTest, EachFrameMakesAtMostItsBudgetOfTexturesAhead) {
     SceneMedia::Budget budget;
     budget.uploadBytes = std::size_t{1} << 20;
@@ -237,9 +275,11 @@ TEST_F(SceneMediaTest, TheFrameThatChangesTheScreenAndTheOneThatRanksItMakeNoTex
     frame(hide);
     EXPECT_EQ(media->uploadedLastFrame(), 0u) << "the frame that changed the screen";
     EXPECT_FALSE(media->decodedLastFrame()) << "the frame that changed the screen";
+    EXPECT_FALSE(media->madeTextLastFrame()) << "the frame that changed the screen";
     frame();
     EXPECT_EQ(media->uploadedLastFrame(), 0u) << "the frame that ranks the work for the new screen";
     EXPECT_FALSE(media->decodedLastFrame()) << "the frame that ranks the work for the new screen";
+    EXPECT_FALSE(media->madeTextLastFrame()) << "the frame that ranks the work for the new screen";
     frame();
     EXPECT_GT(media->uploadedLastFrame(), 0u) << "then the making ahead goes on";
     EXPECT_TRUE(media->decodedLastFrame()) << "and the decoding between frames";
