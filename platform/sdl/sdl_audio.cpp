@@ -70,12 +70,11 @@ void SdlAudio::pause(bool paused) {
     if (open_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
-bool SdlAudio::stopForExit() {
-    if (!open_) return false;
+void SdlAudio::stopForExit() {
+    if (!open_) return;
     // Once paused, the device's thread no longer calls the mixer, which may go with this object.
     SDL_PauseAudioDevice(device_, 1);
     leftOpen_ = true;
-    return true;
 }
 
 std::shared_ptr<const Clip> SdlAudio::clip(const ClipId& id) {

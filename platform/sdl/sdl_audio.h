@@ -45,8 +45,8 @@ public:
     // Everything holds still while the app is in the background.
     void pause(bool paused);
     // For the end of the process: the device falls silent at once and is left open for the process's
-    // end to close (closing it makes SDL sleep two buffers). True when a device was left so.
-    bool stopForExit();
+    // end to close (closing it makes SDL sleep two buffers).
+    void stopForExit();
 
     // A clip decoded ahead of its first play.
     void addClip(const std::string& name, std::shared_ptr<const Clip> clip);
