@@ -23,6 +23,7 @@ CAPTION_SPOTS = (
     (7, "Books", (173, 264, 470, 120)),
     (5, "Books", (355, 190, 230, 130)),
     (5, "Sconce", (240, 330, 120, 150)),
+    (7, "Sconce", (-124, 235, 120, 150)),
     (58, "Panel", (0, 16, 484, 544)),
     (62, "Cord", (128, -266, 120, 314)),
     (65, "Cord", (128, -266, 120, 314)),
@@ -30,6 +31,8 @@ CAPTION_SPOTS = (
     (82, "Papers", (0, 15, 300, 130)),
     (71, "Clock", (0, 373, 220, 220)),
     (74, "Clock", (0, 373, 220, 220)),
+    (71, "Pendulum", (-4, -165, 130, 450)),
+    (74, "Pendulum", (-4, -165, 130, 450)),
     (1, "Curtain", (-452, 291, 120, 396)),
     # the rug between the look controls
     (1, "Rug", (31, -490, 240, 120)),
@@ -146,6 +149,9 @@ CAPTION_SPOTS = (
     (73, "Floor", (-365, -395, 330, 130)),
     (73, "FloorLow", (-408, -520, 240, 120)),
 )
+
+SCONCE = ("A candle burns quietly in its brass sconce.", "真鍮の燭台で、ろうそくが静かに燃えている。",
+          "놋쇠 촛대에서 촛불이 조용히 타고 있다.")
 
 # The same answer for every wrong item offered to a spot.
 WRONG_ITEM = ("That doesn't fit here.", "それはここには合わない。", "그건 여기에 맞지 않는다.")
@@ -316,13 +322,13 @@ TAPS = (
     + [("V031_Lamp", ["!PairOneSolved"], ("The lamp won't light.", "ランプはつかない。", "램프가 켜지지 않는다.")),
        ("V031_Lamp", [], ("The lamp glows warmly.", "ランプが暖かく灯っている。", "램프가 따뜻하게 빛난다.")),
        ("V005_Books", [], ALMANACS),
-       ("V005_Sconce", [], ("A candle burns quietly in its brass sconce.", "真鍮の燭台で、ろうそくが静かに燃えている。",
-                            "놋쇠 촛대에서 촛불이 조용히 타고 있다.")),
+       ("V005_Sconce", [], SCONCE),
+       ("V007_Sconce", [], SCONCE),
        ("V063_Books", [], ALMANACS),
        ("V064_Books", [], ALMANACS)]
-    + [("V007_Books", [], ("Old books on clockwork and optics; nothing tucked between them.",
-                           "時計仕掛けと光学の古い本。間には何も挟まっていない。",
-                           "시계태엽과 광학에 관한 낡은 책들. 사이에 끼워진 것은 없다.")),
+    + [("V007_Books", [], ("Old books on clockwork and optics, and a glass globe; nothing tucked between them.",
+                           "時計仕掛けと光学の古い本と、ガラスの球。間には何も挟まっていない。",
+                           "시계태엽과 광학에 관한 낡은 책들과 유리구슬. 사이에 끼워진 것은 없다.")),
        ("V058_Panel", ["!PairTwoSolved"], FLOOR_SHUT),
        ("V058_Panel", [], EMPTY_HOLLOW),
        ("V081_Papers", [], PAPERS),
@@ -330,6 +336,10 @@ TAPS = (
        ("V062_Cord", [], SLACK_CORD),
        ("V065_Cord", [], SLACK_CORD),
        ("V071_Clock", [], ("The clock has stopped.", "時計は止まっている。", "시계가 멈춰 있다.")),
+       ("V071_Pendulum", [], ("The pendulum hangs still. The hook beside it is empty.",
+                              "振り子は止まっている。横のフックは空だ。",
+                              "진자가 멈춰 있다. 옆의 고리는 비어 있다.")),
+       ("V074_Pendulum", [], ("The pendulum swings steadily.", "振り子が規則正しく揺れている。", "진자가 규칙적으로 흔들린다.")),
        ("V074_Clock", [], ("The pendulum swings steadily.", "振り子が規則正しく揺れている。", "진자가 규칙적으로 흔들린다."))]
     + misfits("V030_Lids", LID)
     + [("V030_Lids", ["PairOneSolved", "!SequenceOnePending"],
@@ -414,8 +424,9 @@ TAPS = (
     + [("V%03d_%s" % (view, name), [], text) for view, name, text in (
         (2, "Crest", CREST), (3, "Crest", CREST), (4, "Books", FEW_BOOKS),
         (4, "LowerShelf", ("The lower shelf is bare.", "下の棚には何もない。", "아래 선반은 비어 있다.")),
-        (66, "Slats", ("Brass slats hide the panel. They won't budge.", "真鍮の板が盤面を覆う。手では動かない。",
-                       "놋쇠 판들이 패널을 덮고 있다. 꿈쩍도 않는다.")),
+        (66, "Slats", ("Brass slats hide the panel. They won't budge by hand; a red cord hangs beside them.",
+                       "真鍮の板が盤面を覆う。手では動かない。横に赤いひもが下がっている。",
+                       "놋쇠 판들이 패널을 덮고 꿈쩍도 않는다. 옆에 빨간 끈이 늘어져 있다.")),
         (62, "Tiles", TURNED_TILES), (65, "Tiles", TURNED_TILES),
         (62, "Lever", LEVER_DOWN), (65, "Lever", LEVER_DOWN), (66, "Lever", LEVER_DOWN), (72, "Floor", FLOOR_SHUT),
         (72, "FloorLow", FLOOR_SHUT))]
@@ -429,8 +440,9 @@ TAPS = (
     + [("V009_Button", ["PairTwoSolved"], ("The red button clicks. The bars have already dropped.",
                                            "赤いボタンがカチッと鳴る。棒はもう落ちた。", "빨간 단추가 딸깍한다. 막대는 이미 떨어졌다.")),
        ("V009_Button", ["Item8Applied", "Item9AppliedSecond"],
-        ("The red button clicks. The barred panel above it is free now.", "赤いボタンがカチッと鳴る。上の格子の板はもう動く。",
-         "빨간 단추가 딸깍한다. 위 창살 판은 이제 움직인다.")),
+        ("The red button clicks, but the bars above stay put. Try the barred panel up close.",
+         "赤いボタンが鳴るが、棒は動かない。格子の板を近くで調べよう。",
+         "빨간 단추가 딸깍하지만 위의 막대는 그대로다. 창살 판을 가까이서 살펴보자.")),
        ("V009_Button", [], ("The red button clicks, but nothing stirs.", "赤いボタンがカチッと鳴るが、何も動かない。",
                             "빨간 단추가 딸깍할 뿐, 아무 일도 없다."))]
     # The locks: a wrong code. A lock that waits for something else gets the same answer: a player
@@ -448,8 +460,14 @@ EVENTS = (
                          "小鳥が種をついばむ。鳥かごの底に何かが落ちた。", "새가 씨앗을 쪼아 먹는다. 새장 바닥에 무언가 떨어졌다.")),
     ("Item10Applied", 1, ("The roll is in: the music box opens and plays.", "ロールが収まり、オルゴールが開いて鳴り出した。",
                           "롤이 들어가자 오르골이 열리며 울리기 시작했다.")),
-    ("PairOneSolved", 1, ("The machine whirs: the grille opens, the lamp lights.", "機械がうなり、格子が開いてランプが灯った。",
-                          "기계가 울린다. 창살이 열리고 램프가 켜졌다.")),
+    ("Item6Applied", 1, ("The fuse clicks into its socket: the bulb glows and the machine hums.",
+                         "ヒューズが収まり、電球が灯って機械がうなる。", "퓨즈가 소켓에 꽂히자 전구가 켜지고 기계가 웅웅거린다.")),
+    ("Item7Applied", 1, ("The small key turns: the cupboard is unlocked.", "小さな鍵が回り、戸棚の錠が開いた。",
+                         "작은 열쇠가 돌아가고 찬장이 열렸다.")),
+    ("Item8Applied", 1, ("The weight hangs on its hook: the clock ticks again.", "おもりがフックに掛かり、時計がまた時を刻み始めた。",
+                         "추가 고리에 걸리자 시계가 다시 똑딱인다.")),
+    ("PairOneSolved", 1, ("The machine whirs and its lamp lights; the grille over the arch slides open.",
+                          "機械がうなってランプが灯り、アーチの格子が開いた。", "기계가 울리며 램프가 켜지고, 아치의 창살이 열렸다.")),
     ("SequenceOnePending", 1, ("On the desk, a lid sprang open.", "机の上でふたが開いた。", "책상 위 뚜껑이 열렸다.")),
     ("SequenceOnePending", 0, ("The tiles are still. On the desk, a lid snapped shut.", "板が止まった。机の上でふたが閉じる音がした。",
                                "판이 멈췄다. 책상 위에서 뚜껑이 닫히는 소리가 났다.")),
