@@ -64,6 +64,7 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
     : painter_(painter),
       audio_(audio),
       runtime_(runtime),
+      assets_(assets),
       budget_(budget),
       mode_(mode),
       queue_(decoder(assets, painter, budget.effectSeconds), CanvasPainter::shrunk(budget.storeBytes, painter.pictureShrink()),
@@ -79,6 +80,14 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
     : SceneMedia(painter, audio, runtime, assets, Budget{}, kMode) {}
 
 SceneMedia::~SceneMedia() { painter_.setPictureSource(nullptr); }
+
+void SceneMedia::decodeOnHost(const PictureHost& host) {
+    if (mode_ == DecodeQueue::Mode::Slices && host)
+        host_ = std::make_unique<HostPictures>(host, assets_ / "pictures", painter_,
+                                               decoder(assets_, painter_, budget_.effectSeconds));
+}
+
+bool SceneMedia::decodeBetweenFrames() { return host_ ? host_->turn(queue_) : queue_.runOne(); }
 
 std::vector<std::string> SceneMedia::onScreen(const World& world) const {
     std::vector<std::string> names;
@@ -218,7 +227,7 @@ void SceneMedia::frame(const World& world) {
     adoptReady(painter_.pictureRoom(ahead_));
     // A quiet frame has time to spare for one label; a busy one keeps its time for the game.
     if (world.frameWasQuiet()) madeText_ = makeTextAhead();
-    if (mode_ == DecodeQueue::Mode::Slices) decoded_ = queue_.runOne();
+    if (mode_ == DecodeQueue::Mode::Slices) decoded_ = decodeBetweenFrames();
 }
 
 bool SceneMedia::makeTextAhead() {
@@ -246,7 +255,7 @@ bool SceneMedia::workAhead() {
     adoptReady(painter_.pictureRoom(ahead_));
     // One label a call: the window comes back soon for the next.
     if (makeTextAhead()) return true;
-    if (mode_ == DecodeQueue::Mode::Slices && queue_.runOne()) return true;
+    if (mode_ == DecodeQueue::Mode::Slices && decodeBetweenFrames()) return true;
     return painter_.uploading() || !queue_.settled() || queue_.readyFits(painter_.pictureRoom(ahead_));
 }
 
