@@ -12,6 +12,7 @@
 // go when another replaces it, except those the new one names too or an object kept from an
 // earlier scene (the sound service) still names.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -109,6 +110,7 @@ private:
     bool rankDue_ = false;  // the screen changed within the scene: the next frame ranks the work
     std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set
+    std::uint64_t builtAheadSeen_ = 0;  // the runtime's count of scenes built ahead, when last ranked
 };
 
 }  // namespace engine
