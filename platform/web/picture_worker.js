@@ -65,6 +65,7 @@ Module.escapePictures = (function () {
   }
 
   var worker = null, broken = false;
+  var counts = { decoded: 0, failed: 0 };  // for the page's checks
   var finished = [];  // results in the order they came
   var held = {};      // results handed to the game by next, by ticket, until it takes them
   var out = {};       // tickets with the worker
@@ -81,6 +82,7 @@ Module.escapePictures = (function () {
     }
     worker.onmessage = function (e) {
       delete out[e.data.ticket];
+      counts[e.data.width ? 'decoded' : 'failed']++;
       finished.push(e.data);
     };
     // A worker that fails fails every picture it holds: the game decodes them itself.
@@ -88,13 +90,17 @@ Module.escapePictures = (function () {
       broken = true;
       worker.terminate();
       worker = null;
-      Object.keys(out).forEach(function (t) { finished.push({ ticket: +t, width: 0, height: 0 }); });
+      Object.keys(out).forEach(function (t) {
+        counts.failed++;
+        finished.push({ ticket: +t, width: 0, height: 0 });
+      });
       out = {};
     };
     return true;
   }
 
   return {
+    counts: counts,
     start: function (ticket, bytes, shrink) {
       if (!start()) return false;
       out[ticket] = true;
