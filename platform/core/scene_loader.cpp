@@ -22,7 +22,7 @@ constexpr int kMaxJsonNesting = 64;
 constexpr std::size_t kMaxIncludeDepth = 8;
 constexpr std::size_t kMaxSceneFiles = 256;
 constexpr std::size_t kMaxSceneBytes = 32u * 1024 * 1024;
-// Objects a step of a build ahead makes: the room's 900 in seven steps, a few milliseconds each.
+// Objects a step of a build ahead makes: the room's 910 in eight steps, a few milliseconds each.
 constexpr std::size_t kAheadSlice = 128;
 
 bool validSceneName(const std::string& name) {

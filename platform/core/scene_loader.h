@@ -37,9 +37,9 @@ public:
     std::vector<std::unique_ptr<SceneObject>> build(World& world, const std::string& scene);
     // The scene's objects for its load: those built ahead (buildAhead), else built now.
     std::vector<std::unique_ptr<SceneObject>> load(World& world, const std::string& scene);
-    // The work of a load done ahead of it, a step a call for a frame with time to spare: the scene's
-    // files read and parsed one a call (true while a step was taken); false once they all are, or a file is at
-    // fault, which the scene's build then tells as it would have.
+    // The work of a load done ahead of it, a step a call for a frame with time to spare: the
+    // scene's files read and parsed one a call (true while a step was taken); false once they all
+    // are, or a file is at fault, which the scene's build then tells as it would have.
     bool parseAhead(const std::string& scene);
     // Then the scene built, a slice of its objects a call, and kept for its next load: true while
     // more is left to build. Throws SceneError. A scene the load builds meanwhile is built anew.

@@ -90,7 +90,8 @@ bool HostPictures::handOver(const DecodeJob& job) {
     if (!plainAssetName(job.name)) return false;
     const std::filesystem::path file = pictureFile(pictureDir_, job.name);
     std::string bytes, why;
-    if (file.empty() || !readAssetFile(file, bytes, why) || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    if (file.empty() || !readAssetFile(file, bytes, why) || bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return false;
     // What the game's decoder would refuse, it refuses itself, with its reason.
     if (looksLikeJpeg(bytes) ? !jpegFault(bytes).empty() : !(looksLikePng(bytes) && endsAsPng(bytes))) return false;
     int w = 0, h = 0, channels = 0;

@@ -50,7 +50,9 @@ Module.escapePictures = (function () {
 
     onmessage = function (e) {
       var job = e.data;
-      createImageBitmap(new Blob([job.bytes]), { premultiplyAlpha: 'none', colorSpaceConversion: 'none', imageOrientation: 'none' })
+      // As the file has them: no colour profile, no turn by the file's orientation, no premultiplying.
+      var as = { premultiplyAlpha: 'none', colorSpaceConversion: 'none', imageOrientation: 'none' };
+      createImageBitmap(new Blob([job.bytes]), as)
         .then(function (bitmap) {
           var w = bitmap.width, h = bitmap.height;
           var context = new OffscreenCanvas(w, h).getContext('2d', { willReadFrequently: true });
