@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,11 +19,26 @@
 #include "platform/sdl/sdl_app.h"
 #include "platform/services/pref_store.h"
 #include "platform/web/browser_checks.h"
+#include "platform/web/browser_pictures.h"
 #include "app/game_types.h"
 
 namespace {
 
 std::unique_ptr<engine::WindowedGame> g_game;
+// The browser's picture decoder on a worker of the page, as the window takes a host's.
+engine::PictureHost browserPictures() {
+    engine::PictureHost host;
+    host.start = &engine::browserPictureStart;
+    host.next = []() -> std::optional<engine::HostPicture> {
+        engine::HostPicture p;
+        p.ticket = engine::browserPictureNext(p.width, p.height, p.alpha, p.solid, p.colour);
+        if (p.ticket == 0) return std::nullopt;
+        return p;
+    };
+    host.take = &engine::browserPictureTake;
+    return host;
+}
+
 // Frames left before a quitting game is torn down (see frame()).
 int g_quitFrames = -1;
 constexpr int kQuitFrames = 30;
@@ -37,7 +53,7 @@ void frame() {
         if (!EM_ASM_INT({ return Module.escapePrefsReady ? 1 : 0; })) return;
         int status = 0;
         engine::DeviceFacts device{engine::browserIsAndroid(), engine::browserDeviceModel(), &engine::browserOnline,
-                                   &engine::browserSceneArrived};
+                                   &engine::browserSceneArrived, browserPictures()};
         // The sounds come in a package right after the first frame.
         engine::RuntimeOptions options{"/assets", "/prefs"};
         options.arriving = &engine::browserFileArriving;

@@ -22,6 +22,8 @@ constexpr int kMaxJsonNesting = 64;
 constexpr std::size_t kMaxIncludeDepth = 8;
 constexpr std::size_t kMaxSceneFiles = 256;
 constexpr std::size_t kMaxSceneBytes = 32u * 1024 * 1024;
+// Objects a step of a build ahead makes: the room's 910 in eight steps, a few milliseconds each.
+constexpr std::size_t kAheadSlice = 128;
 
 bool validSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -297,7 +299,13 @@ void SceneLoader::readDocument(const std::filesystem::path& path, const std::str
                                IncludeWalk& walk) {
     namespace fs = std::filesystem;
     const std::string file = path.string();
-    nlohmann::json j = parseJson(file, text);
+    nlohmann::json j;
+    if (auto ahead = parsed_.find(identity(path)); ahead != parsed_.end() && ahead->second.text == text) {
+        j = std::move(ahead->second.json);
+        parsed_.erase(ahead);
+    } else {
+        j = parseJson(file, text);
+    }
     if (!j.is_object()) throw SceneError(file, "", "", "a scene file is a JSON object");
     for (auto& [key, value] : j.items())
         if (key != "include" && key != "objects" && key != "comment")
@@ -342,43 +350,139 @@ const std::vector<SceneLoader::Document>& SceneLoader::documents(const std::stri
     return cache_.emplace(scene, std::move(docs)).first->second;
 }
 
-std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const std::string& scene) {
-    const std::vector<Document>& docs = documents(scene);
-    Builder b(registry_, world, pictureCheck_, clipCheck_);
-    // The scene's size from its last build, so that the name table is not rebuilt as it grows.
-    std::size_t& objects = objectCounts_[scene];
-    b.byName.reserve(objects);
-    for (const Document& d : docs) {
-        auto objects = d.json.find("objects");
-        if (objects == d.json.end()) continue;
-        if (!objects->is_array()) throw SceneError(d.file, "", "objects", "objects is a list");
-        for (auto& oj : *objects) {
-            const nlohmann::json* parent = nullptr;
-            auto object = b.makeObject(oj, d.file, scene, true, &parent);
-            if (parent) {
-                if (!parent->is_string()) throw SceneError(d.file, object->name(), "parent", "parent is an object name");
-                b.reparent.push_back({Pending{object.get(), &d.file, nullptr}, parent->get<std::string>(), b.roots.size()});
+// A scene's build in steps: the objects of its files made a slice at a time, in file order, then
+// placed under their parents and given the fields that name other objects.
+struct SceneLoader::Building {
+    Building(SceneLoader& loader, World& world, const std::string& scene)
+        : loader(loader), b(loader.registry_, world, loader.pictureCheck_, loader.clipCheck_),
+          docs(loader.documents(scene)), scene(scene) {
+        // The scene's size from its last build, so that the name table is not rebuilt as it grows.
+        b.byName.reserve(loader.objectCounts_[scene]);
+    }
+
+    // Makes the files' objects until `most` are made (with their children; one at least) or all are;
+    // true when all are.
+    bool make(std::size_t most) {
+        std::size_t made = 0;
+        for (; doc < docs.size(); ++doc, index = 0) {
+            const Document& d = docs[doc];
+            auto objects = d.json.find("objects");
+            if (objects == d.json.end()) continue;
+            if (!objects->is_array()) throw SceneError(d.file, "", "objects", "objects is a list");
+            for (; index < objects->size(); ++index) {
+                if (made >= most) return false;
+                const std::size_t before = b.byName.size();
+                const nlohmann::json* parent = nullptr;
+                auto object = b.makeObject((*objects)[index], d.file, scene, true, &parent);
+                if (parent) {
+                    if (!parent->is_string()) throw SceneError(d.file, object->name(), "parent", "parent is an object name");
+                    b.reparent.push_back({Pending{object.get(), &d.file, nullptr}, parent->get<std::string>(), b.roots.size()});
+                }
+                b.roots.push_back(std::move(object));
+                made += b.byName.size() - before;
             }
-            b.roots.push_back(std::move(object));
         }
+        return true;
     }
-    for (const auto& move : b.reparent) {
-        const Pending& p = move.pending;
-        auto it = b.byName.find(move.parent);
-        if (it == b.byName.end())
-            throw SceneError(*p.file, p.object->name(), move.parent,
-                             "no object named " + quote(move.parent) + " to be placed under");
-        for (SceneObject* a = it->second; a; a = a->parent())
-            if (a == p.object)
-                throw SceneError(*p.file, p.object->name(), move.parent, "an object cannot be placed under itself");
-        it->second->addChild(std::move(b.roots[move.root]));
+
+    std::vector<std::unique_ptr<SceneObject>> finish() {
+        for (const auto& move : b.reparent) {
+            const Pending& p = move.pending;
+            auto it = b.byName.find(move.parent);
+            if (it == b.byName.end())
+                throw SceneError(*p.file, p.object->name(), move.parent,
+                                 "no object named " + quote(move.parent) + " to be placed under");
+            for (SceneObject* a = it->second; a; a = a->parent())
+                if (a == p.object)
+                    throw SceneError(*p.file, p.object->name(), move.parent, "an object cannot be placed under itself");
+            it->second->addChild(std::move(b.roots[move.root]));
+        }
+        // Moved roots leave empty places; one pass keeps the load linear in the number of objects.
+        std::erase(b.roots, nullptr);
+        b.finishFields();
+        loader.objectCounts_[scene] = b.byName.size();
+        return std::move(b.roots);
     }
-    // Moved roots leave empty places; one pass keeps the load linear in the number of objects.
-    std::erase(b.roots, nullptr);
-    b.finishFields();
-    objects = b.byName.size();
-    return std::move(b.roots);
+
+    SceneLoader& loader;
+    Builder b;
+    const std::vector<Document>& docs;
+    std::string scene;
+    std::size_t doc = 0, index = 0;  // the next object to make
+};
+
+std::vector<std::unique_ptr<SceneObject>> SceneLoader::build(World& world, const std::string& scene) {
+    Building building(*this, world, scene);
+    building.make(SIZE_MAX);
+    return building.finish();
 }
+
+std::vector<std::unique_ptr<SceneObject>> SceneLoader::load(World& world, const std::string& scene) {
+    if (building_ && building_->scene == scene) building_.reset();
+    if (auto it = built_.find(scene); it != built_.end()) {
+        std::vector<std::unique_ptr<SceneObject>> objects = std::move(it->second);
+        built_.erase(it);
+        return objects;
+    }
+    return build(world, scene);
+}
+
+bool SceneLoader::parseAhead(const std::string& scene) {
+    if (cache_.count(scene) || !validSceneName(scene)) return false;
+    AheadWalk& walk = aheadWalks_[scene];
+    if (walk.files.empty()) walk.files.push_back(dir_ / (scene + ".json"));
+    if (walk.next == walk.files.size()) return false;
+    const std::filesystem::path path = walk.files[walk.next++];
+    // A fault ends the walk here: the build meets it again and tells it with its file and word.
+    auto stop = [&] {
+        walk.next = walk.files.size();
+        return false;
+    };
+    std::string text;
+    if (readRegularFile(path, kMaxSceneBytes, text)) return stop();
+    nlohmann::json j;
+    try {
+        checkNesting(path.string(), text, kMaxJsonNesting);
+        j = nlohmann::json::parse(text);
+    } catch (const std::exception&) {
+        return stop();
+    }
+    if (auto inc = j.is_object() ? j.find("include") : j.end(); inc != j.end() && inc->is_array())
+        for (const auto& name : *inc) {
+            if (!name.is_string()) continue;
+            const std::string& rel = name.get_ref<const std::string&>();
+            if (rel.empty() || std::filesystem::path(rel).is_absolute() || rel.find("..") != std::string::npos) continue;
+            const std::filesystem::path included = path.parent_path() / rel;
+            if (walk.files.size() < kMaxSceneFiles &&
+                std::find(walk.files.begin(), walk.files.end(), included) == walk.files.end())
+                walk.files.push_back(included);
+        }
+    parsed_.insert_or_assign(identity(path), Parsed{std::move(text), std::move(j)});
+    return true;
+}
+
+bool SceneLoader::buildAhead(World& world, const std::string& scene) {
+    // A file parsed ahead that the build did not take (it changed since) is not kept.
+    auto done = [&] {
+        if (auto walk = aheadWalks_.find(scene); walk != aheadWalks_.end()) {
+            for (const auto& file : walk->second.files) parsed_.erase(identity(file));
+            aheadWalks_.erase(walk);
+        }
+        building_.reset();
+    };
+    try {
+        if (!building_ || building_->scene != scene) building_ = std::make_unique<Building>(*this, world, scene);
+        if (!building_->make(kAheadSlice)) return true;
+        built_.insert_or_assign(scene, building_->finish());
+    } catch (...) {
+        done();
+        throw;
+    }
+    done();
+    return false;
+}
+
+SceneLoader::~SceneLoader() = default;
 
 std::vector<std::string> SceneLoader::sceneNames() const {
     std::vector<std::string> names;

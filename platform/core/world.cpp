@@ -55,6 +55,7 @@ void World::start(const std::string& firstScene) {
 
 void World::attach(std::vector<std::unique_ptr<SceneObject>> objects, const std::string& scene) {
     sceneName_ = scene;
+    ++scenesLoaded_;
     std::size_t first = roots_.size();
     for (auto& o : objects) roots_.push_back(std::move(o));
     hierarchyChanged();
@@ -233,7 +234,7 @@ void World::changeScene() {
     hierarchyChanged();
     std::vector<std::unique_ptr<SceneObject>> objects;
     try {
-        objects = loader_.build(*this, name);
+        objects = loader_.load(*this, name);
     } catch (const std::exception& e) {
         // Every scene is checked when the program starts, so only a file changed or lost since
         // then ends up here: the game cannot go on.

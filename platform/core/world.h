@@ -124,6 +124,8 @@ public:
     std::uint64_t frameCount() const { return frame_; }
     bool backKeyDown() const { return backKey_; }
     const std::string& sceneName() const { return sceneName_; }
+    // How many scenes have been loaded so far, the first included.
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
 
     Registry& registry() const { return registry_; }
     Platform& platform() const { return platform_; }
@@ -181,6 +183,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::string sceneName_;
+    std::uint64_t scenesLoaded_ = 0;
     std::optional<std::string> pendingScene_;
     std::vector<Timer> timers_;
     std::vector<LaterRemoval> laterRemovals_;

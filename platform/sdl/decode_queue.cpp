@@ -113,7 +113,7 @@ std::vector<std::pair<std::string, Decoded>> DecodeQueue::takeReady(DecodeJob::K
 bool DecodeQueue::nextJob(DecodeJob& job, std::optional<DecodeJob>& evict) const {
     evict.reset();
     for (const DecodeJob& j : jobs_) {
-        if (ready_.count(j)) continue;
+        if (ready_.count(j) || std::find(away_.begin(), away_.end(), j) != away_.end()) continue;
         if (readyBytes_ < storeBytes_) {
             job = j;
             return true;
@@ -138,19 +138,30 @@ void DecodeQueue::store(const DecodeJob& job, Decoded result) {
 
 bool DecodeQueue::runOne() {
     DecodeJob job;
+    if (!claim(job)) return false;
+    finish(job, decode_(job));
+    return true;
+}
+
+bool DecodeQueue::claim(DecodeJob& job) {
+    std::lock_guard lock(mutex_);
+    std::optional<DecodeJob> evict;
+    if (!nextJob(job, evict)) return false;
+    if (evict) {
+        readyBytes_ -= ready_[*evict].bytes;
+        ready_.erase(*evict);
+    }
+    away_.push_back(job);
+    return true;
+}
+
+void DecodeQueue::finish(const DecodeJob& job, Decoded result) {
     {
         std::lock_guard lock(mutex_);
-        std::optional<DecodeJob> evict;
-        if (!nextJob(job, evict)) return false;
-        if (evict) {
-            readyBytes_ -= ready_[*evict].bytes;
-            ready_.erase(*evict);
-        }
+        std::erase(away_, job);
+        store(job, std::move(result));
     }
-    Decoded result = decode_(job);
-    std::lock_guard lock(mutex_);
-    store(job, std::move(result));
-    return true;
+    changed_.notify_all();
 }
 
 void DecodeQueue::work(Worker& self) {
@@ -203,7 +214,7 @@ bool DecodeQueue::settled() const {
     std::lock_guard lock(mutex_);
     DecodeJob job;
     std::optional<DecodeJob> evict;
-    return !busy_ && !nextJob(job, evict);
+    return !busy_ && away_.empty() && !nextJob(job, evict);
 }
 
 }  // namespace engine

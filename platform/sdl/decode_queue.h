@@ -67,6 +67,12 @@ public:
                                                            const std::function<bool(const Decoded&)>& accept);
     // Slices mode: decodes the best job waiting for it on this thread; false when there was none.
     bool runOne();
+    // Slices mode, for a decoder outside the queue (the page's own, on a worker of its): the best job
+    // waiting for it, counted as in progress until finish() brings its result; false when there is
+    // none. A job asked for meanwhile is decoded on the asking thread, not waited for.
+    bool claim(DecodeJob& job);
+    // The result of a claimed job, kept while the job is still wanted.
+    void finish(const DecodeJob& job, Decoded result);
 
     std::size_t storedBytes() const;
     // A new bound for the store; what waits past it stays until taken.
@@ -100,6 +106,7 @@ private:
     std::map<DecodeJob, Decoded> ready_;
     std::size_t readyBytes_ = 0;
     std::optional<DecodeJob> busy_;  // what the worker decodes now
+    std::vector<DecodeJob> away_;    // claimed, decoded outside the queue
     bool stopping_ = false;
     std::shared_ptr<Worker> own_;
     std::thread worker_;

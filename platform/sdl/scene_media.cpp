@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -31,6 +33,14 @@ float distanceFromCanvas(const Rect& r) {
     float dx = std::max(0.0f, std::abs(r.cx - kCanvasRect.cx) - (r.w + kCanvasRect.w) / 2);
     float dy = std::max(0.0f, std::abs(r.cy - kCanvasRect.cy) - (r.h + kCanvasRect.h) / 2);
     return dx + dy;
+}
+
+void forEachAhead(const std::vector<std::unique_ptr<SceneObject>>& objects,
+                  const std::function<void(const SceneObject&)>& fn) {
+    for (const auto& o : objects) {
+        fn(*o);
+        forEachAhead(o->children(), fn);
+    }
 }
 
 bool shown(const SceneObject& o, const Picture& p) {
@@ -64,6 +74,7 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
     : painter_(painter),
       audio_(audio),
       runtime_(runtime),
+      assets_(assets),
       budget_(budget),
       mode_(mode),
       queue_(decoder(assets, painter, budget.effectSeconds), CanvasPainter::shrunk(budget.storeBytes, painter.pictureShrink()),
@@ -79,6 +90,14 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
     : SceneMedia(painter, audio, runtime, assets, Budget{}, kMode) {}
 
 SceneMedia::~SceneMedia() { painter_.setPictureSource(nullptr); }
+
+void SceneMedia::decodeOnHost(const PictureHost& host) {
+    if (mode_ == DecodeQueue::Mode::Slices && host)
+        host_ = std::make_unique<HostPictures>(host, assets_ / "pictures", painter_,
+                                               decoder(assets_, painter_, budget_.effectSeconds));
+}
+
+bool SceneMedia::decodeBetweenFrames() { return host_ ? host_->turn(queue_) : queue_.runOne(); }
 
 std::vector<std::string> SceneMedia::onScreen(const World& world) const {
     std::vector<std::string> names;
@@ -156,6 +175,12 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
         else picture(drawn[i].name);
     }
     for (const std::string& name : named.pictures) picture(name);
+    // Last, what the first screen of a scene built ahead of its load shows (a scene arrived after
+    // the start, which the game is likely to change to next): its first frame finds it made.
+    for (const auto& [scene, objects] : runtime_.builtAhead())
+        forEachAhead(objects, [&](const SceneObject& o) {
+            if (const Picture* p = o.get<Picture>(); p && p->picture() && shown(o, *p)) picture(p->picture().name);
+        });
     // A tap moves a panel: the label keeps its size, and so its lines, where it comes onto the
     // screen. Those on the screen now are drawn already.
     for (const SceneObject* o : labelled) {
@@ -192,7 +217,10 @@ void SceneMedia::frame(const World& world) {
     // either: the frame that answers a tap is the costliest, and the worker's order can wait a
     // frame. A new scene is ranked at once, as the worker has nothing of it yet.
     const bool changed = newScene || now != shown_;
-    const bool ranking = newScene || rankDue_;
+    // A scene built ahead brings its first screen's pictures to the work.
+    const bool aheadBuilt = runtime_.scenesBuiltAhead() != builtAheadSeen_;
+    builtAheadSeen_ = runtime_.scenesBuiltAhead();
+    const bool ranking = newScene || rankDue_ || aheadBuilt;
     if (changed) shown_ = std::move(now);
     rankDue_ = changed && !ranking;
     if (ranking) {
@@ -218,7 +246,7 @@ void SceneMedia::frame(const World& world) {
     adoptReady(painter_.pictureRoom(ahead_));
     // A quiet frame has time to spare for one label; a busy one keeps its time for the game.
     if (world.frameWasQuiet()) madeText_ = makeTextAhead();
-    if (mode_ == DecodeQueue::Mode::Slices) decoded_ = queue_.runOne();
+    if (mode_ == DecodeQueue::Mode::Slices) decoded_ = decodeBetweenFrames();
 }
 
 bool SceneMedia::makeTextAhead() {
@@ -246,7 +274,7 @@ bool SceneMedia::workAhead() {
     adoptReady(painter_.pictureRoom(ahead_));
     // One label a call: the window comes back soon for the next.
     if (makeTextAhead()) return true;
-    if (mode_ == DecodeQueue::Mode::Slices && queue_.runOne()) return true;
+    if (mode_ == DecodeQueue::Mode::Slices && decodeBetweenFrames()) return true;
     return painter_.uploading() || !queue_.settled() || queue_.readyFits(painter_.pictureRoom(ahead_));
 }
 

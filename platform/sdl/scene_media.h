@@ -12,6 +12,7 @@
 // go when another replaces it, except those the new one names too or an object kept from an
 // earlier scene (the sound service) still names.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/sdl/decode_queue.h"
+#include "platform/sdl/host_pictures.h"
 
 namespace engine {
 
@@ -48,6 +50,10 @@ public:
     SceneMedia(const SceneMedia&) = delete;
     SceneMedia& operator=(const SceneMedia&) = delete;
 
+    // Between frames (Slices mode), pictures go to the host's decoder where it offers one (the page's
+    // worker); the host outlives this.
+    void decodeOnHost(const PictureHost& host);
+
     // After each frame of the game, before it is drawn.
     void frame(const World& world);
     // While the window waits for input: pictures decoded ahead are made into textures, a budget a
@@ -69,7 +75,7 @@ public:
     // Bytes of pixels the last turn uploaded ahead of need.
     std::size_t uploadedLastFrame() const { return uploaded_; }
     // Whether the last frame decoded a picture or clip itself (between frames, where there is no
-    // worker thread).
+    // worker thread, and not on the host's).
     bool decodedLastFrame() const { return decoded_; }
     // Whether the last turn laid out a label's lines ahead of need.
     bool madeTextLastFrame() const { return madeText_; }
@@ -83,13 +89,17 @@ private:
     bool makeTextAhead();
     // The scenes whose objects are alive: the current one and those objects were kept from.
     static std::vector<std::string> liveScenes(const World& world);
+    // One job decoded, or handed to the host and what it finished taken; true when this thread decoded.
+    bool decodeBetweenFrames();
 
     CanvasPainter& painter_;
     SdlAudio& audio_;
     const Runtime& runtime_;
+    std::filesystem::path assets_;
     Budget budget_;
     DecodeQueue::Mode mode_;
     DecodeQueue queue_;
+    std::unique_ptr<HostPictures> host_;
     std::string scene_;
     std::vector<std::string> shown_;
     std::vector<AheadLabel> labels_;  // one tap away, as last ranked
@@ -100,6 +110,7 @@ private:
     bool rankDue_ = false;  // the screen changed within the scene: the next frame ranks the work
     std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set
+    std::uint64_t builtAheadSeen_ = 0;  // the runtime's count of scenes built ahead, when last ranked
 };
 
 }  // namespace engine

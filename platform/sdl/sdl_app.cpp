@@ -151,6 +151,7 @@ void WindowedGame::Impl::afterFirstFrame() {
     keepLargeBlocksApart();
     platform->openAudio();
     media = std::make_unique<SceneMedia>(*painter, platform->sdlAudio(), *runtime, assets);
+    media->decodeOnHost(platform->pictureHost());
     media->frame(runtime->world());
 }
 

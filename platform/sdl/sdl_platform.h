@@ -34,6 +34,8 @@ public:
     // Sound held still while the app is in the background, a device opened then included.
     void pauseAudio(bool paused);
     SdlAudio& sdlAudio() { return audio_; }
+    // The host's own picture decoder, where it offers one (empty otherwise).
+    const PictureHost& pictureHost() const { return device_.pictures; }
 
     // The lifecycle input for the next frame that the ad service asked for, if any.
     std::optional<bool> takeLifecycleRequest();

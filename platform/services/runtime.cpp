@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <system_error>
 
 #include "platform/core/assets.h"
@@ -12,6 +13,9 @@
 
 namespace engine {
 namespace {
+
+// Frames between looks for scenes arrived since the start.
+constexpr std::uint64_t kAheadLookFrames = 30;
 
 void noteOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -50,6 +54,7 @@ Runtime::Runtime(Platform& platform, const RuntimeOptions& options, const Regist
             return found;
         });
     }
+    prepareAhead_ = options.checkAssetNames && options.arriving != nullptr;
     world_ = std::make_unique<World>(registry_, platform_, prefs_, settings_, loader_);
     overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());
 }
@@ -62,6 +67,7 @@ Runtime::~Runtime() {
 void Runtime::checkScenes() {
     sceneAssets_.clear();
     for (const std::string& name : loader_.sceneNames()) {
+        checked_.insert(name);
         noting_ = &sceneAssets_[name];
         try {
             loader_.build(*world_, name);
@@ -117,13 +123,45 @@ void Runtime::frame(const FrameInput& input) {
     w.runTasks();
     w.runSlides();
     w.removeMarked();
+    const std::uint64_t loads = w.scenesLoaded();
     w.changeScene();
+    const bool sceneChanged = w.scenesLoaded() != loads;
 
     canvasOverlayChanged_ = canvas && canvas->tick(w.timeSinceStart());
     overlay_ = std::make_unique<OverlayPainter>(platform_.screenPixels());
     w.callOverlayPass(*overlay_);
 
     if (prefs_.changed()) prefs_.commit();
+    // A step of the work ahead takes a few milliseconds (one file, or a slice of objects): not in a
+    // frame that answers input or loads a scene, which have their own work.
+    if (prepareAhead_ && input.empty() && !sceneChanged) prepareAhead();
+}
+
+void Runtime::prepareAhead() {
+    if (ahead_.empty()) {
+        if (aheadLooks_++ % kAheadLookFrames != 0) return;
+        for (const std::string& name : loader_.sceneNames())
+            if (!checked_.count(name) && name != world_->sceneName()) {
+                ahead_ = name;
+                break;
+            }
+        if (ahead_.empty()) return;
+    }
+    if (loader_.parseAhead(ahead_)) return;
+    // Loaded meanwhile, the scene was built for that.
+    if (ahead_ != world_->sceneName()) {
+        noting_ = &sceneAssets_[ahead_];
+        try {
+            const bool more = loader_.buildAhead(*world_, ahead_);
+            noting_ = nullptr;
+            if (more) return;
+            ++builtAhead_;
+        } catch (const std::exception&) {
+            noting_ = nullptr;
+            sceneAssets_.erase(ahead_);
+        }
+    }
+    checked_.insert(std::exchange(ahead_, {}));
 }
 
 double Runtime::secondsUntilNextFrame() const {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,12 @@ public:
         std::vector<std::string> clips;
     };
     const SceneAssets& sceneAssets(const std::string& scene) const;
+    // The objects of scenes built ahead of their load, by scene, and how many scenes have been built
+    // ahead so far (the window makes ready what their first screens show).
+    const std::map<std::string, std::vector<std::unique_ptr<SceneObject>>>& builtAhead() const {
+        return loader_.builtAhead();
+    }
+    std::uint64_t scenesBuiltAhead() const { return builtAhead_; }
     // The first scene's pictures: the window reads them while it opens.
     const std::vector<std::string>& firstScenePictures() const { return sceneAssets(firstScene_).pictures; }
     void start();
@@ -68,6 +76,8 @@ public:
     //   scene change  the scene asked for replaces the current one
     //   overlay       the platform's canvas overlay ticks, then the overlay pass
     //   store         the preference store is committed when the frame changed it
+    //   ahead         where files arrive after the start, after a frame without input or a scene
+    //                 change: a step of checking a scene that arrived (prepareAhead)
     void frame(const FrameInput& input = {});
     // The overlay pass of the frame just run.
     const OverlayPainter& overlay() const { return *overlay_; }
@@ -86,6 +96,12 @@ public:
     bool started() const { return started_; }
 
 private:
+    // Where a backend brings files after the start (the web page), the scenes not there for
+    // checkScenes are checked once they arrive, a step a frame: their files parsed one a step, then
+    // the scene built a slice of objects a step, noting what it names, and kept for its load. A
+    // scene at fault is told when it loads, as before.
+    void prepareAhead();
+
     Platform& platform_;
     std::filesystem::path assets_;
     std::string firstScene_;
@@ -99,6 +115,11 @@ private:
     bool canvasOverlayChanged_ = false;
     SceneAssets* noting_ = nullptr;  // the scene checkScenes is building
     std::map<std::string, SceneAssets> sceneAssets_;
+    bool prepareAhead_ = false;
+    std::set<std::string> checked_;  // by checkScenes or ahead
+    std::string ahead_;              // the scene being checked ahead
+    std::uint64_t aheadLooks_ = 0;
+    std::uint64_t builtAhead_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 // the consent screen). The browser's own part of a task is told apart: after a frame the browser
 // draws the canvas in the same task, and on a software renderer it waits there for the pixels.
 // Machines running the checks are shared, so the times are shown, not held to a bound (figures in
-// BENCHMARKS.md); what is held is that the music runs and the page reports no error on the walk.
+// BENCHMARKS.md); what is held is that the music runs, that the pictures were decoded by the
+// browser on the page's worker (none failed there, which would have put them back on the page's
+// thread) and that the page reports no error on the walk.
 //
 //   node long_task_test.js SITE_DIR [OUT_DIR]
 'use strict';
@@ -138,6 +140,13 @@ async function main() {
     const heavy = after.filter((t) => within(t, own.turns) + within(t, own.sound) > kLongestMs);
     console.log(`     from the title on, ${heavy.length} of ${after.length} long tasks hold more than ` +
                 `${kLongestMs} ms of the game's work`);
+    await check('the pictures are decoded on the page\'s worker', async () => {
+      const counts = await game.evaluate(() => Module.escapePictures && Module.escapePictures.counts);
+      assert.ok(counts, 'the page has no picture worker');
+      assert.ok(counts.decoded > 0, 'none decoded there');
+      assert.equal(counts.failed, 0);
+      console.log(`     ${counts.decoded} pictures decoded on the page's worker`);
+    });
     await check('no errors on the page', () => assert.deepEqual(game.errors, []));
   } finally {
     await browser.close();

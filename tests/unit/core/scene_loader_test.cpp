@@ -384,3 +384,91 @@ TEST(SceneCheck, TakesAClipOnlyWhenItsFileIsThereOrOnItsWay) {
     }
     fs::remove_all(dir);
 }
+
+// Where files arrive after the start (the web page), a scene the start did not find is checked once
+// it is there, a step a frame: its files parsed one a frame, then its objects built a slice a frame,
+// noting what it names, and kept, so that its load takes those very objects. A scene at fault is not
+// kept and its load refuses it with the file, the object and the word, as it did without the work
+// ahead.
+TEST(SceneAhead, ALateSceneIsBuiltAStepAFrameAndItsLoadTakesThoseObjects) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("escape-scene-ahead-" + std::to_string(::getpid()));
+    for (bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken" : "sound");
+        fs::remove_all(dir);
+        fs::create_directories(dir / "assets" / "scenes" / "later");
+        fs::create_directories(dir / "assets" / "pictures");
+        std::ofstream(dir / "assets" / "pictures" / "door.png") << "x";
+        std::ofstream(dir / "assets" / "settings.json") << "{}";
+        std::ofstream(dir / "assets" / "scenes" / "opening.json") << R"({"objects": [{"name": "Still"}]})";
+        engine::RuntimeOptions options{dir / "assets", dir / "prefs", "opening"};
+        options.arriving = [](const std::string&) { return false; };
+        engine::HeadlessPlatform platform;
+        engine::Runtime runtime(platform, options, game::registerGameTypes);
+        runtime.checkScenes();
+        runtime.start();
+        runtime.frame();
+        // The later scene arrives: two files, the second naming a picture, with more objects than
+        // one step builds.
+        std::ofstream(dir / "assets" / "scenes" / "later.json")
+            << R"({"include": ["later/part.json"], "objects": [{"name": "Panel"}]})";
+        std::string part = R"({"objects": [)";
+        for (int i = 0; i < 300; ++i) part += R"({"name": "Spot)" + std::to_string(i) + R"("}, )";
+        part += broken ? R"({"name": "Door", "components": [{"type": "Nope"}]}]})"
+                       : R"({"name": "Door", "parent": "Panel", "components": [{"type": "Picture", "picture": "door"}]}]})";
+        std::ofstream(dir / "assets" / "scenes" / "later" / "part.json") << part;
+        int frames = 0;
+        while (runtime.scenesBuiltAhead() == 0 && frames < 200) {
+            runtime.frame();
+            ++frames;
+        }
+        if (broken) {
+            EXPECT_EQ(runtime.scenesBuiltAhead(), 0u);
+            EXPECT_TRUE(runtime.builtAhead().empty());
+            EXPECT_TRUE(runtime.sceneAssets("later").pictures.empty());
+        } else {
+            // A frame for each file, then one for each slice of the objects.
+            EXPECT_GE(frames, 4);
+            ASSERT_EQ(runtime.builtAhead().count("later"), 1u);
+            EXPECT_EQ(runtime.sceneAssets("later").pictures, std::vector<std::string>{"door"});
+        }
+        const engine::SceneObject* built =
+            broken ? nullptr : runtime.builtAhead().at("later").front().get();
+        platform.allLogs.clear();
+        runtime.world().loadScene("later");
+        runtime.frame();
+        if (broken) {
+            EXPECT_TRUE(platform.quit);
+            ASSERT_EQ(platform.allLogs.size(), 1u);
+            EXPECT_NE(platform.allLogs[0].find("part.json: object \"Door\""), std::string::npos) << platform.allLogs[0];
+            EXPECT_NE(platform.allLogs[0].find("Nope"), std::string::npos) << platform.allLogs[0];
+        } else {
+            EXPECT_EQ(runtime.world().sceneName(), "later");
+            EXPECT_EQ(runtime.world().findByName("Panel"), built) << "the objects built ahead";
+            EXPECT_NE(runtime.world().findByName("Spot299"), nullptr);
+            EXPECT_NE(runtime.world().findByName("Door"), nullptr);
+            EXPECT_TRUE(runtime.builtAhead().empty());
+            EXPECT_TRUE(platform.allLogs.empty());
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// A file changed between its parse ahead and the build is read as it is now.
+TEST(SceneAhead, AFileChangedAfterItsParseAheadIsBuiltAsItIsNow) {
+    TestGame g({{"main", R"({"objects": [{"name": "Still"}]})"},
+                {"later", R"({"include": ["later/part.json"], "objects": [{"name": "Panel"}]})"},
+                {"later/part", R"({"objects": [{"name": "Old"}]})"}});
+    g.start();
+    engine::SceneLoader loader(g.runtime().registry(), g.folder() / "assets" / "scenes");
+    EXPECT_TRUE(loader.parseAhead("later"));
+    EXPECT_TRUE(loader.parseAhead("later"));
+    EXPECT_FALSE(loader.parseAhead("later")) << "both files parsed";
+    std::ofstream(g.folder() / "assets" / "scenes" / "later" / "part.json") << R"({"objects": [{"name": "New"}]})";
+    while (loader.buildAhead(g.world(), "later")) {
+    }
+    auto objects = loader.load(g.world(), "later");
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[1]->name(), "New");
+    EXPECT_TRUE(loader.builtAhead().empty());
+}

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -228,6 +229,42 @@ TEST(DecodeQueue, EndingTheQueueDoesNotWaitForADecodeInProgressAndTheWorkerFrees
     EXPECT_TRUE(freed);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(held->decodes.load(), 1);
+}
+
+// Jobs decoded outside the queue (the page's worker): a claimed job is not handed out again, the
+// queue is not settled while it is out, and one asked for meanwhile is decoded at once on the asking
+// thread (nothing to wait for on a thread that is the only one), its late result then dropped.
+TEST(DecodeQueue, ClaimedJobsAreOutUntilFinishedAndOneAskedForMeanwhileIsDecodedAtOnce) {
+    FakeDecoder f;
+    DecodeQueue q(f.fn(), 1000, DecodeQueue::Mode::Slices);
+    q.want({pic("a"), pic("b"), pic("c")});
+    DecodeJob first, second;
+    ASSERT_TRUE(q.claim(first));
+    ASSERT_TRUE(q.claim(second));
+    EXPECT_EQ(first, pic("a"));
+    EXPECT_EQ(second, pic("b"));
+    EXPECT_FALSE(q.settled());
+    EXPECT_FALSE(q.take(pic("a"))) << "out, not ready";
+
+    Decoded away;
+    away.bytes = 7;
+    q.finish(first, std::move(away));
+    std::optional<Decoded> got = q.take(pic("a"));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->bytes, 7u);
+    EXPECT_TRUE(f.decoded.empty()) << "the queue's own decoder did none of it";
+
+    EXPECT_EQ(q.takeOrDecode(pic("b")).why, "b");
+    EXPECT_EQ(f.decoded, std::vector<std::string>{"b"});
+    Decoded late;
+    late.bytes = 9;
+    q.finish(second, std::move(late));
+    EXPECT_FALSE(q.take(pic("b"))) << "taken already: the late result is dropped";
+    EXPECT_EQ(q.storedBytes(), 0u);
+
+    runAll(q);
+    EXPECT_EQ(f.decoded, (std::vector<std::string>{"b", "c"}));
+    EXPECT_TRUE(q.settled());
 }
 
 // Ended before its worker began, or while the worker waits for work (the sanitizers watch the
