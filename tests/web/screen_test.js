@@ -98,23 +98,32 @@ async function ringWhereTapped(game) {
 async function crossFades(game) {
   const left = await game.locate('V001_Left');
   await game.evaluate(recordFrames, kFades * 0.6);
+  const taps = [];
   for (let i = 0; i < kFades; i++) {
     const at = i % 2 === 0 ? left : await game.locate('V007_Right');
+    taps.push(await game.evaluate(() => performance.now()));
     await game.touchDown(at.x, at.y);
     await game.touchUp();
     await sleep(600);
   }
   await game.waitFor('the frames to be counted', () => performance.now() > 0 && window.escapeFrames.length > 0);
   await sleep(200);
-  return game.evaluate(() => window.escapeFrames);
+  return { taps, frames: await game.evaluate(() => window.escapeFrames) };
 }
 
-// After the last change of view has blended in, the last frame drawn has no blend over it: fewer
-// draw calls than the frames of the blend before it.
-async function blendEnds(game) {
-  const draws = await game.evaluate(() => window.escapeDraws.slice(-4).map(([, calls]) => calls));
-  const last = draws.pop();
-  assert.ok(draws.length > 0 && last < Math.max(...draws), `draw calls of the last frames: ${draws}, then ${last}`);
+// Every change of view that blended in ends on a frame drawn without the blend, which has fewer draw
+// calls than the frames of the blend before it (a part-way frame left on the screen would show the
+// view before through the new one). `taps`: when each change was asked for.
+async function blendsEnd(game, taps) {
+  const draws = await game.evaluate((t0) => window.escapeDraws.filter(([t]) => t >= t0), taps[0]);
+  const runs = taps.map((start, i) => draws.filter(([t]) => t >= start && (i + 1 === taps.length || t < taps[i + 1]))
+    .map(([, calls]) => calls));
+  // The first frame of a run draws the view before too; a blend shown in it alone says nothing.
+  const blends = runs.filter((calls) => calls.length >= 3);
+  assert.ok(blends.length >= kFades / 2, `${blends.length} blends seen`);
+  for (const calls of blends) {
+    assert.ok(calls[calls.length - 1] < Math.max(...calls.slice(1)), `draw calls of a blend's frames: ${calls}`);
+  }
 }
 
 async function main() {
@@ -146,10 +155,10 @@ async function main() {
       if (screen.fades) {
         await intoNewRoom(game);
         await check(`${label}: a tap's ring shows where the finger went, drawn by the page`, () => ringWhereTapped(game));
-        const frames = await crossFades(game);
+        const { taps, frames } = await crossFades(game);
         const slow = frames.filter((ms) => ms > kSlowFrameMs).length;
         figures.push(`${label}: ${slow} of ${frames.length} frames over ${kSlowFrameMs} ms`);
-        await check(`${label}: the last blend ends on a frame drawn without it`, () => blendEnds(game));
+        await check(`${label}: every blend ends on a frame drawn without it`, () => blendsEnd(game, taps));
       }
       await check(`${label}: no errors on the page`, () => assert.deepEqual(game.errors, []));
       await game.page.close();
