@@ -2,7 +2,8 @@
 // the game's canvas (the same pixels, the same context attributes) and draws on the same timetable
 // as the game's cross-fades, in each frame of a blend what the game draws then at the least: one
 // textured pass over the canvas (the new view's picture) and one blended over it (the view before).
-// `everyFrame` draws one textured pass in every frame instead, with no blend.
+// Or it draws one textured pass in every frame, with no blend, or nothing at all (the machine's own
+// floor: frames missed with no drawing).
 'use strict';
 
 // Run in the bare page: makes the canvas and its two pictures; true when ready.
@@ -70,10 +71,10 @@ function setUp(width, height, attributes) {
   return true;
 }
 
-// Run in the bare page: `changes` blends of `blendSeconds`, `apart` ms from one another (the first at
-// once), or a pass in every frame, while the frames are counted for `seconds` as page_frames.js counts
-// the game's.
-function play(seconds, changes, apart, blendSeconds, everyFrame) {
+// Run in the bare page: `drawing` 'blends' draws `changes` blends of `blendSeconds`, `apart` ms from
+// one another (the first at once), 'every' a pass in every frame, 'none' nothing, while the frames are
+// counted for `seconds` as page_frames.js counts the game's.
+function play(seconds, changes, apart, blendSeconds, drawing) {
   return new Promise((resolve) => {
     const gaps = [];
     let last = 0;
@@ -87,10 +88,10 @@ function play(seconds, changes, apart, blendSeconds, everyFrame) {
       const change = Math.min(changes - 1, Math.floor(since / apart));
       const into = (since - change * apart) / 1000;
       // As the game, a blend ends with one frame drawn without it.
-      if (everyFrame) window.escapeBareFrame(0, 0);
-      else if (into < blendSeconds) window.escapeBareFrame(change, 1 - into / blendSeconds);
+      if (drawing === 'every') window.escapeBareFrame(0, 0);
+      else if (drawing === 'blends' && into < blendSeconds) window.escapeBareFrame(change, 1 - into / blendSeconds);
       else if (blending) window.escapeBareFrame(change, 0);
-      blending = !everyFrame && into < blendSeconds;
+      blending = drawing === 'blends' && into < blendSeconds;
       if (t < end) requestAnimationFrame(next);
       else resolve(gaps);
     };

@@ -2,7 +2,7 @@
 // view changes 0.55 s apart in a new game's room, the page's frame intervals over 5 s and the time
 // the page's own frame callbacks took (the game's turn). Then, in the same browser, a bare WebGL
 // page with the game's canvas, counted the same way (bench/bare_page.js): drawing at the least what
-// the game draws, on the same timetable, and drawing one pass in every frame.
+// the game draws, on the same timetable; one pass in every frame; nothing.
 //
 //   NODE_PATH=build-web/browser-test/node_modules node bench/page_frames.js SITE_DIR WIDTH HEIGHT SCALE
 'use strict';
@@ -94,10 +94,10 @@ async function main() {
     const page = await GamePage.open(browser, null, phone(Number(width), Number(height), Number(scale)));
     await page.page.setContent('<!doctype html><html><body></body></html>');
     await page.evaluate(bare.setUp, canvas.width, canvas.height, canvas.attributes);
-    const blends = await page.evaluate(bare.play, kSeconds, kChanges, kApartMs, kBlendSeconds, false);
-    console.log(figures(`${label}, bare page, the game's blends`, blends));
-    const passes = await page.evaluate(bare.play, kSeconds, kChanges, kApartMs, kBlendSeconds, true);
-    console.log(figures(`${label}, bare page, a pass every frame`, passes));
+    for (const [drawing, what] of [['blends', "the game's blends"], ['every', 'a pass every frame'], ['none', 'nothing drawn']]) {
+      const gapsThere = await page.evaluate(bare.play, kSeconds, kChanges, kApartMs, kBlendSeconds, drawing);
+      console.log(figures(`${label}, bare page, ${what}`, gapsThere));
+    }
   } finally {
     await browser.close();
     site.close();
