@@ -16,6 +16,7 @@
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/motion.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/services/pref_store.h"
 #include "platform/web/browser_checks.h"
@@ -48,6 +49,28 @@ void pressBackKeyIfAsked() {
     if (EM_ASM_INT({ return Module.escapeTakeBack ? Module.escapeTakeBack() : 0; })) g_game->pressBackKey();
 }
 
+// The ring a press leaves, drawn by the page over the canvas (tap_ring.js): the browser's compositor
+// animates it, and the canvas, which a browser without a graphics card redraws at great cost, is not
+// drawn again for each of its steps. The page is told in shares of the canvas element (it lays out in
+// its own points): the ring's centre, its first and last size as shares of the element's width, the
+// canvas's own area (the ring is cut to it, as the window cuts its own), its length and picture.
+void showTapRingOnPage(engine::Vec2 canvasPoint) {
+    using engine::Motion;
+    int w = 0, h = 0;
+    if (emscripten_get_canvas_element_size("#canvas", &w, &h) != EMSCRIPTEN_RESULT_SUCCESS || w <= 0 || h <= 0) return;
+    const engine::Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    const engine::Letterbox box = engine::Letterbox::fit(size);
+    const engine::Vec2 at = box.toPixels(canvasPoint);
+    const engine::PixelRect area = box.canvasArea();
+    const float ring = Motion::kRingSize * box.scale() / size.x;
+    // One expression in parentheses: the block's commas would otherwise split the macro's arguments.
+    EM_ASM((Module.escapeTapRing && Module.escapeTapRing({x : $0, y : $1, from : $2, to : $3, left : $4, top : $5,
+                                                          width : $6, height : $7, seconds : $8,
+                                                          picture : UTF8ToString($9)})),
+           at.x / size.x, at.y / size.y, ring * Motion::kRingGrowFrom, ring * Motion::kRingGrowTo, area.x / size.x,
+           area.y / size.y, area.w / size.x, area.h / size.y, Motion::kRingSeconds, Motion::kRingPicture.c_str());
+}
+
 void frame() {
     if (!g_game) {
         if (!EM_ASM_INT({ return Module.escapePrefsReady ? 1 : 0; })) return;
@@ -63,8 +86,9 @@ void frame() {
             EM_ASM({ Module.escapeEnded(false); });
             return;
         }
-        // The browser paces the frames.
+        // The browser paces the frames; the page draws the tap's ring over the canvas.
         g_game->setPacing(false);
+        g_game->showTapRingsWith(&showTapRingOnPage);
         EM_ASM({ Module.escapeStarted(); });
     }
     if (g_quitFrames < 0) {

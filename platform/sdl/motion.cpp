@@ -19,7 +19,10 @@ float mix(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
-void Motion::press(Vec2 canvasPoint, double now) { rings_.push_back(Ring{canvasPoint, now}); }
+void Motion::press(Vec2 canvasPoint, double now) {
+    if (ringHost_) ringHost_(canvasPoint);
+    else rings_.push_back(Ring{canvasPoint, now});
+}
 
 void Motion::arrive(std::vector<Ref<SceneObject>> objects, double now) {
     for (Ref<SceneObject>& o : objects) flights_.push_back(Flight{std::move(o), now});
@@ -57,7 +60,7 @@ void Motion::addTo(DrawList& list, double now) {
         DrawItem ring;
         ring.kind = DrawItem::Kind::Picture;
         ring.picture = PictureId{kRingPicture};
-        float size = kRingSize * (0.7f + 0.5f * easeOut(t));
+        float size = kRingSize * mix(kRingGrowFrom, kRingGrowTo, easeOut(t));
         ring.rect = Rect{r.at.x, r.at.y, size, size};
         ring.clip = kCanvasRect;
         ring.tint = Color{1, 1, 1, static_cast<float>(1 - t)};

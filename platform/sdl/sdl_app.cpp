@@ -126,7 +126,9 @@ void WindowedGame::Impl::noteChanges() {
     // A change of view or page blends in, and an item come into the hands flies to its slot.
     cutPending = platform->takeCut() || cutPending;
     motion.arrive(platform->takeArrivals(), seconds());
-    bool moving = world.animating() || !runtime->overlay().items().empty() || presenting(seconds());
+    // A picture that showed a blend or motion part-way is followed by the finished one, also where
+    // the window does not wait for input (the browser), or the part-way one would stay.
+    bool moving = world.animating() || !runtime->overlay().items().empty() || presenting(seconds()) || presentedMoving;
     if (runtime->canvasOverlayChanged() || gone || popupChanged || sceneChanged || moving) dirty = true;
 }
 
@@ -200,6 +202,7 @@ WindowedGame::~WindowedGame() = default;
 
 bool WindowedGame::step() { return impl_->step(); }
 void WindowedGame::setPacing(bool on) { impl_->pacing = on; }
+void WindowedGame::showTapRingsWith(std::function<void(Vec2)> host) { impl_->motion.showRingsWith(std::move(host)); }
 void WindowedGame::pressBackKey() { impl_->backPressed = true; }
 std::uint64_t WindowedGame::frames() const { return impl_->frames; }
 std::uint64_t WindowedGame::presentedFrames() const { return impl_->presented; }

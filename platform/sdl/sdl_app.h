@@ -3,10 +3,12 @@
 // the frame loop at 60 frames a second, drawing only when something on screen changed.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 
+#include "platform/core/geometry.h"
 #include "platform/sdl/device_facts.h"
 #include "platform/services/runtime.h"
 
@@ -38,6 +40,9 @@ public:
     void setPacing(bool on);
     // The back key, pressed by the host outside the window (a page's back navigation), for the next turn.
     void pressBackKey();
+    // The ring a press leaves, drawn by the host instead of in the window's frames (a web page draws
+    // it over the canvas, so that the canvas is not drawn again for each step of the ring).
+    void showTapRingsWith(std::function<void(Vec2 canvasPoint)> host);
 
     std::uint64_t frames() const;
     std::uint64_t presentedFrames() const;

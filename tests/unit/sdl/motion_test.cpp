@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/core/draw_list.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -42,6 +44,21 @@ TEST(MotionTest, ARingShowsWherePressedAndFadesAway) {
     motion.addTo(list, after);
     EXPECT_TRUE(list.items.empty());
     EXPECT_FALSE(motion.running(after));
+}
+
+TEST(MotionTest, ARingTheHostDrawsIsHandedToItAndLeftOutOfTheFrame) {
+    Motion motion;
+    std::vector<Vec2> handed;
+    motion.showRingsWith([&](Vec2 at) { handed.push_back(at); });
+    motion.press(Vec2{-200, 700}, 3.0);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_FLOAT_EQ(handed[0].x, -200);
+    EXPECT_FLOAT_EQ(handed[0].y, 700);
+    DrawList list;
+    motion.addTo(list, 3.1);
+    EXPECT_TRUE(list.items.empty());
+    // Nothing of the window's runs for it: no frame is drawn for the ring.
+    EXPECT_FALSE(motion.running(3.1));
 }
 
 TEST(MotionTest, AnArrivingIconFliesFromTheViewToWhereItIsDrawn) {
