@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/assets.h"
@@ -111,6 +112,8 @@ void CanvasPainter::forgetTextures() {
 }
 
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
+    PartTimer timed(costs_, TurnCosts::Part::Draw);
+    drawing_ = true;
     ++frame_;
     drawnBytes_ = 0;
     drawn_.clear();
@@ -146,6 +149,7 @@ void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     preloaded_.clear();
     pictures_.trim(frame_);
     texts_.trim(frame_);
+    drawing_ = false;
 }
 
 bool CanvasPainter::clipTo(const Rect& clip) {
@@ -166,6 +170,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     }
     if (missing_.count(name)) return nullptr;
     if (auto part = pending_.find(name); part != pending_.end()) {
+        PartTimer timed(costs_, TurnCosts::Part::DrawUpload);
         Pending p = std::move(part->second);
         pending_.erase(part);
         if (p.decoded.shrink <= shrink_) {
@@ -176,6 +181,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     }
     DecodedPicture d;
     bool decoded = true;
+    std::optional<PartTimer> decoding(std::in_place, costs_, TurnCosts::Part::DrawDecode);
     if (auto early = preloaded_.find(name); early != preloaded_.end()) {
         d = std::move(early->second);
         preloaded_.erase(early);
@@ -186,6 +192,8 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     }
     // Not decoded yet, or decoded for an output smaller than this one: read at the size it needs now.
     if (!decoded || d.shrink > shrink_) d = decodePicture(pictureDir_, name, maxPictureSide_, shrink_);
+    decoding.reset();
+    PartTimer uploading(costs_, TurnCosts::Part::DrawUpload);
     const LoadedPicture* p = upload(name, std::move(d));
     if (p) noteDrawn(name, *p);
     return p;
@@ -331,6 +339,7 @@ bool CanvasPainter::makeTextAhead(const std::string& words, int fontSize, const 
 const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, int pixelSize, float wrapPixels) {
     std::string key = textKey(words, pixelSize, wrapPixels);
     if (TextBlock* b = texts_.use(key, frame_)) return b;
+    PartTimer timed(drawing_ ? costs_ : nullptr, TurnCosts::Part::DrawText);
     if (!font_) {
         if (fontReported_) return nullptr;
         std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);

@@ -22,6 +22,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/picture_file.h"
+#include "platform/sdl/turn_costs.h"
 
 namespace engine {
 
@@ -110,6 +111,8 @@ public:
     bool makeTextAhead(const std::string& words, int fontSize, const Rect& rect);
     // Whether drawing the label at `rect` finds its lines made.
     bool holdsText(const std::string& words, int fontSize, const Rect& rect) const;
+    // Where the drawing's own costs go, turn by turn (none: not timed).
+    void measureInto(TurnCosts* costs) { costs_ = costs; }
 
 private:
     struct TextureDeleter {
@@ -192,6 +195,8 @@ private:
     int fontSize_ = 0;
     bool fontReported_ = false;
     std::filesystem::path fontPath_;
+    TurnCosts* costs_ = nullptr;
+    bool drawing_ = false;  // text laid out now is the drawing's, not made ahead
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "platform/core/next_screens.h"
 #include "platform/core/world.h"
 #include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/motion.h"
 #include "platform/sdl/ogg_length.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_file.h"
@@ -115,7 +116,10 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     std::vector<Rect> next;
     world.forEachObject([&](SceneObject& o) {
         for (const auto& c : o.components()) {
-            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
+            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) {
+                PartTimer timed(costs_, TurnCosts::Part::NextScreens);
+                hints->nextScreens(next);
+            }
             if (const auto* p = dynamic_cast<const Picture*>(c.get()); p && p->picture())
                 drawn.push_back({p->picture().name, o.canvasRect(), o.activeInHierarchy() && p->drawn()});
             if (const auto* l = dynamic_cast<const Label*>(c.get());
@@ -135,6 +139,8 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     };
     for (const Drawn& d : drawn)
         if (d.visible && distanceFromCanvas(d.rect) == 0) picture(d.name);
+    // The window's own answer to any tap, drawn over the screen.
+    picture(Motion::kRingPicture);
     // Without a sound device nothing is played: no effect is decoded.
     std::set<std::string> clips;
     for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
@@ -172,6 +178,7 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
 }
 
 void SceneMedia::frame(const World& world) {
+    PartTimer timed(costs_, TurnCosts::Part::Media);
     audio_.collectEnded();
     if (int shrink = painter_.pictureShrink(); shrink != shrink_) {
         shrink_ = shrink;
@@ -196,6 +203,7 @@ void SceneMedia::frame(const World& world) {
     if (changed) shown_ = std::move(now);
     rankDue_ = changed && !ranking;
     if (ranking) {
+        PartTimer ranked(costs_, TurnCosts::Part::Rank);
         std::vector<std::string> held;
         labels_.clear();
         queue_.want(rank(world, &held, &labels_));
@@ -213,33 +221,42 @@ void SceneMedia::frame(const World& world) {
     madeText_ = false;
     if (changed || ranking) {
         uploaded_ = 0;
+        made_ = 0;
         return;
     }
     adoptReady(painter_.pictureRoom(ahead_));
-    // A quiet frame has time to spare for one label; a busy one keeps its time for the game.
-    if (world.frameWasQuiet()) madeText_ = makeTextAhead();
+    // A quiet frame with no picture made ahead has time to spare for one label; a busy one keeps
+    // its time for the game.
+    if (world.frameWasQuiet() && uploaded_ == 0 && made_ == 0) madeText_ = makeTextAhead();
     if (mode_ == DecodeQueue::Mode::Slices) decoded_ = queue_.runOne();
 }
 
 bool SceneMedia::makeTextAhead() {
+    PartTimer timed(costs_, TurnCosts::Part::TextAhead);
     for (const AheadLabel& l : labels_)
         if (!painter_.holdsText(l.words, l.fontSize, l.rect)) return painter_.makeTextAhead(l.words, l.fontSize, l.rect);
     return false;
 }
 
 void SceneMedia::adoptReady(std::size_t room) {
+    PartTimer timed(costs_, TurnCosts::Part::Ahead);
+    made_ = 0;
+    uploaded_ = painter_.uploading() ? painter_.uploadAhead(budget_.uploadBytes) : 0;
+    if (uploaded_ > 0) return;
     // A picture that could not be decoded waits to be asked for: the painter tells why when it
-    // would have drawn it, as it does for one read then.
+    // would have drawn it, as it does for one read then. In rank order: a picture one tap away
+    // still being decoded keeps its room from those ranked below it that were quicker to decode.
     auto fits = [&](const Decoded& d) {
         if (!d.picture.surface || d.bytes > room) return false;
         room -= d.bytes;
         return true;
     };
-    for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Picture, budget_.uploadBytes, fits)) {
+    for (auto& [name, d] :
+         queue_.takeReady(DecodeJob::Kind::Picture, budget_.uploadBytes, fits, DecodeQueue::Order::InRank)) {
         ahead_ += d.bytes;
+        made_ += d.bytes;
         painter_.adopt(name, std::move(d.picture));
     }
-    uploaded_ = painter_.uploadAhead(budget_.uploadBytes);
 }
 
 bool SceneMedia::workAhead() {

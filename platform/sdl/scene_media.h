@@ -1,7 +1,7 @@
 #pragma once
 // What a scene's pictures and sounds cost, taken off the frame. When a scene loads, every picture
-// and clip it names is queued for the decode worker: first the pictures on screen in drawing order,
-// then the effects, then what the game says the screens one tap away show (NextScreens), then the
+// and clip it names is queued for the decode worker: first the pictures on screen in drawing order
+// and the ring the window draws where a tap lands, then the effects, then what the game says the screens one tap away show (NextScreens), then the
 // other pictures nearest the screen first (a neighbouring view lies beside the one shown, a page or
 // window over it), and the list is ranked again in the frame after what is on screen changes. Each
 // frame, and each turn the window waits while work ahead is left, then only hands over finished
@@ -20,6 +20,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/sdl/decode_queue.h"
+#include "platform/sdl/turn_costs.h"
 
 namespace engine {
 
@@ -35,7 +36,10 @@ public:
         // of half that size, as the painter's budget): a few of the room's views, and what the
         // painter's texture budget has room for goes on to it.
         std::size_t storeBytes = std::size_t{8} << 20;
-        // Bytes of pixels a turn uploads into textures ahead of need (one row at least).
+        // Bytes of pixels a turn uploads into textures ahead of need (one row at least). Making a
+        // texture costs about what filling it does (its memory is touched for the first time), so
+        // a turn either sends rows of the textures made or makes new ones, up to this many bytes
+        // of them (one at least), never both.
         std::size_t uploadBytes = std::size_t{1} << 19;
         // Clips longer than this are music: streamed as they play, never decoded whole.
         long effectSeconds = 10;
@@ -66,18 +70,22 @@ public:
     // drawn on those screens.
     std::vector<DecodeJob> rank(const World& world, std::vector<std::string>* held = nullptr,
                                 std::vector<AheadLabel>* labels = nullptr) const;
-    // Bytes of pixels the last turn uploaded ahead of need.
+    // Bytes of pixels the last turn uploaded ahead of need, and the bytes of the textures it made
+    // for pictures decoded ahead.
     std::size_t uploadedLastFrame() const { return uploaded_; }
+    std::size_t madeLastFrame() const { return made_; }
     // Whether the last frame decoded a picture or clip itself (between frames, where there is no
     // worker thread).
     bool decodedLastFrame() const { return decoded_; }
     // Whether the last turn laid out a label's lines ahead of need.
     bool madeTextLastFrame() const { return madeText_; }
-
+    // Where its costs go, turn by turn (none: not timed).
+    void measureInto(TurnCosts* costs) { costs_ = costs; }
 
 private:
     std::vector<std::string> onScreen(const World& world) const;
-    // Decoded pictures into textures, best first, within the upload budget and the painter's room.
+    // Rows of the textures made ahead, or else decoded pictures made into textures in rank order,
+    // within the upload budget and the painter's room.
     void adoptReady(std::size_t room);
     // Lays out the first label one tap away whose lines are not made; true when it made one.
     bool makeTextAhead();
@@ -95,11 +103,13 @@ private:
     std::vector<AheadLabel> labels_;  // one tap away, as last ranked
     std::set<std::string> streamed_;  // clips found to be music
     std::size_t uploaded_ = 0;
+    std::size_t made_ = 0;
     bool decoded_ = false;
     bool madeText_ = false;
     bool rankDue_ = false;  // the screen changed within the scene: the next frame ranks the work
     std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set
+    TurnCosts* costs_ = nullptr;
 };
 
 }  // namespace engine
