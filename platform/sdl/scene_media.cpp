@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/builtin.h"
@@ -81,10 +82,24 @@ SceneMedia::SceneMedia(CanvasPainter& painter, SdlAudio& audio, const Runtime& r
 
 SceneMedia::~SceneMedia() { painter_.setPictureSource(nullptr); }
 
+unsigned SceneMedia::roleOf(const Component& c) const {
+    auto [it, added] = roles_.try_emplace(&c.type(), 0u);
+    if (added)
+        it->second = (dynamic_cast<const Picture*>(&c) ? kPicture : 0u) | (dynamic_cast<const Label*>(&c) ? kLabel : 0u) |
+                     (dynamic_cast<const NextScreens*>(&c) ? kHints : 0u);
+    return it->second;
+}
+
 std::vector<std::string> SceneMedia::onScreen(const World& world) const {
     std::vector<std::string> names;
     world.forEachObject([&](SceneObject& o) {
-        if (const Picture* p = o.get<Picture>(); p && p->picture() && shown(o, *p)) names.push_back(p->picture().name);
+        // The object's first picture, as drawn.
+        for (const auto& c : o.components()) {
+            if (!(roleOf(*c) & kPicture)) continue;
+            const auto& p = static_cast<const Picture&>(*c);
+            if (p.picture() && shown(o, p)) names.push_back(p.picture().name);
+            break;
+        }
     });
     return names;
 }
@@ -99,12 +114,8 @@ std::vector<std::string> SceneMedia::liveScenes(const World& world) {
 
 std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::string>* held,
                                         std::vector<AheadLabel>* labels) const {
-    Runtime::SceneAssets named;
-    for (const std::string& scene : liveScenes(world)) {
-        const Runtime::SceneAssets& a = runtime_.sceneAssets(scene);
-        named.pictures.insert(named.pictures.end(), a.pictures.begin(), a.pictures.end());
-        named.clips.insert(named.clips.end(), a.clips.begin(), a.clips.end());
-    }
+    std::vector<const Runtime::SceneAssets*> named;
+    for (const std::string& scene : liveScenes(world)) named.push_back(&runtime_.sceneAssets(scene));
     // One walk over the scene: its pictures where they stand, and what the game says a tap opens.
     struct Drawn {
         std::string_view name;
@@ -116,22 +127,26 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     std::vector<Rect> next;
     world.forEachObject([&](SceneObject& o) {
         for (const auto& c : o.components()) {
-            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) {
+            const unsigned role = roleOf(*c);
+            if (role & kHints) {
                 PartTimer timed(costs_, TurnCosts::Part::NextScreens);
-                hints->nextScreens(next);
+                dynamic_cast<const NextScreens&>(*c).nextScreens(next);
             }
-            if (const auto* p = dynamic_cast<const Picture*>(c.get()); p && p->picture())
-                drawn.push_back({p->picture().name, o.canvasRect(), o.activeInHierarchy() && p->drawn()});
-            if (const auto* l = dynamic_cast<const Label*>(c.get());
-                labels && l && !l->text().empty() && o.activeInHierarchy())
+            if (role & kPicture) {
+                const auto& p = static_cast<const Picture&>(*c);
+                if (p.picture()) drawn.push_back({p.picture().name, o.canvasRect(), o.activeInHierarchy() && p.drawn()});
+            }
+            if (labels && role & kLabel && !static_cast<const Label&>(*c).text().empty() && o.activeInHierarchy())
                 labelled.push_back(&o);
         }
     });
     std::vector<DecodeJob> jobs;
-    std::set<std::string, std::less<>> listed;
+    // Views of names the scene holds for the whole ranking: no string is made for a name seen again.
+    std::unordered_set<std::string_view> listed;
     auto picture = [&](std::string_view name) {
-        if (listed.emplace(name).second && !painter_.holdsPicture(std::string(name)))
-            jobs.push_back({DecodeJob::Kind::Picture, std::string(name)});
+        if (!listed.insert(name).second) return;
+        std::string owned(name);
+        if (!painter_.holdsPicture(owned)) jobs.push_back({DecodeJob::Kind::Picture, std::move(owned)});
     };
     auto oneTap = [&](std::string_view name) {
         if (held && !listed.count(name) && painter_.holdsPicture(std::string(name))) held->emplace_back(name);
@@ -142,10 +157,11 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     // The window's own answer to any tap, drawn over the screen.
     picture(Motion::kRingPicture);
     // Without a sound device nothing is played: no effect is decoded.
-    std::set<std::string> clips;
-    for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
-        if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
-            jobs.push_back({DecodeJob::Kind::Sound, clip});
+    std::unordered_set<std::string_view> clips;
+    for (const Runtime::SceneAssets* a : audio_.silent() ? std::vector<const Runtime::SceneAssets*>{} : named)
+        for (const std::string& clip : a->clips)
+            if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
+                jobs.push_back({DecodeJob::Kind::Sound, clip});
     // Then what the screens one tap away show, in the order the game gives them; the rest by their
     // distance from the screen, then in the scene's order.
     std::vector<std::tuple<std::size_t, float, std::size_t>> order;
@@ -161,7 +177,8 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
         if (region < next.size()) oneTap(drawn[i].name);
         else picture(drawn[i].name);
     }
-    for (const std::string& name : named.pictures) picture(name);
+    for (const Runtime::SceneAssets* a : named)
+        for (const std::string& name : a->pictures) picture(name);
     // A tap moves a panel: the label keeps its size, and so its lines, where it comes onto the
     // screen. Those on the screen now are drawn already.
     for (const SceneObject* o : labelled) {

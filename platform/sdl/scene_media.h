@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -25,9 +26,11 @@
 namespace engine {
 
 class CanvasPainter;
+class Component;
 class Runtime;
 class SdlAudio;
 class World;
+struct TypeInfo;
 
 class SceneMedia {
 public:
@@ -91,6 +94,11 @@ private:
     bool makeTextAhead();
     // The scenes whose objects are alive: the current one and those objects were kept from.
     static std::vector<std::string> liveScenes(const World& world);
+    // What a component is to the media (a picture, a label, hints of the screens one tap away),
+    // found once for each type of component: the walks over the scene look at every component of
+    // it, and a cast to each would cost more than the rest of the walk.
+    enum Role : unsigned { kPicture = 1, kLabel = 2, kHints = 4 };
+    unsigned roleOf(const Component& c) const;
 
     CanvasPainter& painter_;
     SdlAudio& audio_;
@@ -110,6 +118,7 @@ private:
     std::size_t ahead_ = 0;  // texture bytes made or kept ahead since the screen last changed
     int shrink_ = 0;  // the painter's, when the store's size was set
     TurnCosts* costs_ = nullptr;
+    mutable std::unordered_map<const TypeInfo*, unsigned> roles_;
 };
 
 }  // namespace engine
