@@ -202,10 +202,29 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
 void CanvasPainter::adopt(const std::string& name, DecodedPicture picture) {
     if (holdsPicture(name) || picture.shrink > shrink_ || !picture.surface) return;
     const SDL_Surface& s = *picture.surface;
-    Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
-    // Without a texture made ahead, the drawing makes it (and says why when it cannot).
-    if (!texture) return;
+    Texture texture = takeOverTexture(s.w, s.h);
+    if (!texture) {
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
+        // Without a texture made ahead, the drawing makes it (and says why when it cannot).
+        if (!texture) return;
+        ++picturesMade_;
+    }
     pending_.emplace(name, Pending{std::move(picture), std::move(texture), 0, adopted_++});
+}
+
+CanvasPainter::Texture CanvasPainter::takeOverTexture(int w, int h) {
+    auto bytes = [](int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; };
+    // What goes into the cache once the pictures going up are done, this one with them.
+    std::size_t extra = bytes(w, h);
+    for (const auto& [name, p] : pending_) extra += bytes(p.decoded.surface->w, p.decoded.surface->h);
+    auto sameKind = [&](const LoadedPicture& p) {
+        Uint32 format = 0;
+        int access = 0, tw = 0, th = 0;
+        return p.texture && SDL_QueryTexture(p.texture.get(), &format, &access, &tw, &th) == 0 &&
+               format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STATIC && tw == w && th == h;
+    };
+    std::optional<LoadedPicture> dropped = pictures_.takeDropped(extra, frame_, sameKind);
+    return dropped ? std::move(dropped->texture) : nullptr;
 }
 
 std::size_t CanvasPainter::touch(const std::string& name) {
@@ -256,6 +275,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::finish(const std::string& nam
 const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d) {
     SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
     if (d.surface && !texture) d.why = SDL_GetError();
+    if (texture) ++picturesMade_;
     if (!texture) {
         missing_.insert(name);
         log_("picture " + name + " cannot be drawn: " + d.why);
