@@ -97,7 +97,7 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     // Pictures decoded ahead become textures while the window waits, an upload budget a turn.
     if (media->workAhead()) ms = std::min(ms, std::ceil(kFrameSeconds * 1000));
     // The frame on screen goes into the blend texture now, so that a tap's answer does not draw it.
-    fade->prepare([this] { painter->draw(shownList, runtime->overlay()); });
+    if (!hidden()) fade->prepare([this] { painter->draw(shownList, runtime->overlay()); });
     SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
     idled = true;
     return true;
