@@ -194,7 +194,7 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     return jobs;
 }
 
-void SceneMedia::frame(const World& world) {
+void SceneMedia::frame(const World& world, bool animating) {
     PartTimer timed(costs_, TurnCosts::Part::Media);
     audio_.collectEnded();
     if (int shrink = painter_.pictureShrink(); shrink != shrink_) {
@@ -242,9 +242,9 @@ void SceneMedia::frame(const World& world) {
         return;
     }
     adoptReady(painter_.pictureRoom(ahead_));
-    // A quiet frame with no picture made ahead has time to spare for one label; a busy one keeps
-    // its time for the game.
-    if (world.frameWasQuiet() && uploaded_ == 0 && made_ == 0) madeText_ = makeTextAhead();
+    // A quiet frame that neither animates nor made a picture ahead has time to spare for one label;
+    // a busy one keeps its time for the game and the drawing.
+    if (world.frameWasQuiet() && !animating && uploaded_ == 0 && made_ == 0) madeText_ = makeTextAhead();
     if (mode_ == DecodeQueue::Mode::Slices) decoded_ = queue_.runOne();
 }
 

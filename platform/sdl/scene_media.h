@@ -55,8 +55,9 @@ public:
     SceneMedia(const SceneMedia&) = delete;
     SceneMedia& operator=(const SceneMedia&) = delete;
 
-    // After each frame of the game, before it is drawn.
-    void frame(const World& world);
+    // After each frame of the game, before it is drawn. `animating`: the window draws a blend or
+    // a motion in this frame, which lays out no label ahead (one can cost as much as the drawing).
+    void frame(const World& world, bool animating = false);
     // While the window waits for input: pictures decoded ahead are made into textures, a budget a
     // call. True while work ahead is left (the worker decoding, or a result waiting that fits), so
     // that the window comes back for it soon; false once the room can be left alone.

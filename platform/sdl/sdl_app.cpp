@@ -117,7 +117,7 @@ void WindowedGame::Impl::runFrame(FrameInput& input, Uint64 now, double freq) {
         runtime->frame(input);
     }
     // The scene's media starts once the first frame is shown (afterFirstFrame).
-    if (media) media->frame(world);
+    if (media) media->frame(world, presenting(seconds()));
     ++frames;
 }
 

@@ -81,9 +81,9 @@ protected:
         runtime->start();
     }
     // One frame as the window runs it: the game's, the media's, then the drawing.
-    void frame(const FrameInput& input = {}) {
+    void frame(const FrameInput& input = {}, bool animating = false) {
         runtime->frame(input);
-        media->frame(runtime->world());
+        media->frame(runtime->world(), animating);
         buildFrameList(runtime->world(), nullptr, list);
         painter->draw(list, runtime->overlay());
     }
@@ -224,6 +224,11 @@ TEST_F(SceneMediaTest, TheLabelsOfTheScreensOneTapAwayAreLaidOutBeforeTheTap) {
     });
     ASSERT_FALSE(oneTap.empty()) << "a page or view one tap away has a label";
     for (const Off& l : oneTap) EXPECT_FALSE(painter->holdsText(l.words, l.fontSize, l.rect)) << l.words;
+    // While the window animates (a blend, a tap's ring) its frames keep their time for the drawing.
+    for (int i = 0; i < 100; ++i) {
+        frame({}, true);
+        EXPECT_FALSE(media->madeTextLastFrame()) << "a frame that animates";
+    }
     bool made = false;
     for (int i = 0; i < 600; ++i) {
         frame();
