@@ -176,12 +176,15 @@ int run() {
         double t0 = secondsSinceEpoch();
         std::uint64_t shown = game->presentedFrames();
         double cpu = 0;
-        while (game->presentedFrames() == shown) {
+        // A tap that changes nothing shows nothing: the walk goes on after a while rather than hang.
+        constexpr double kNoAnswerSeconds = 5;
+        while (game->presentedFrames() == shown && secondsSinceEpoch() - t0 < kNoAnswerSeconds) {
             double c0 = cpuSeconds(RUSAGE_THREAD);
             if (!walk.step(*game)) return 1;
             cpu += (cpuSeconds(RUSAGE_THREAD) - c0) * 1000;
         }
-        std::printf("tap %s tap_to_screen_ms=%.1f cpu_ms=%.1f\n", name, (secondsSinceEpoch() - t0) * 1000, cpu);
+        if (game->presentedFrames() == shown) std::printf("tap %s unanswered\n", name);
+        else std::printf("tap %s tap_to_screen_ms=%.1f cpu_ms=%.1f\n", name, (secondsSinceEpoch() - t0) * 1000, cpu);
         game->setPacing(true);
         runFor(*game, walk, 1);
     }
