@@ -3,7 +3,7 @@
 // picture was not drawn before, an item picked up, a page closed), main-thread CPU per turn across
 // the walk, and memory in the room. Run under a display (Xvfb) with SDL_AUDIODRIVER=dummy or none:
 //   window_walk
-// Prints one line per figure.
+// Prints one line per figure, then the walk's costliest turns with where their time went.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,6 +23,7 @@
 #include "platform/core/world.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/sdl/turn_costs.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ void memory(const char* when) {
 
 struct Turns {
     std::vector<double> cpuMs, wallMs;
+    // Of each turn timed: where it came in the walk, and its parts.
+    std::vector<std::string> when;
+    std::vector<engine::TurnCosts> parts;
+    std::string tap = "start";  // the last tap, and the turns since
+    int sinceTap = 0;
     // One turn of the game, timed when it ran a frame (not when it waited for input instead).
     bool step(engine::WindowedGame& game) {
         double c0 = cpuSeconds(RUSAGE_THREAD), w0 = secondsSinceEpoch();
@@ -51,8 +57,31 @@ struct Turns {
         if (game.frames() != frames) {
             cpuMs.push_back((cpuSeconds(RUSAGE_THREAD) - c0) * 1000);
             wallMs.push_back((secondsSinceEpoch() - w0) * 1000);
+            when.push_back(tap + "+" + std::to_string(sinceTap++));
+            const engine::TurnCosts* costs = game.lastTurnCosts();
+            parts.push_back(costs ? *costs : engine::TurnCosts{});
         }
         return going;
+    }
+    void tapped(const std::string& name) {
+        tap = name;
+        sinceTap = 0;
+    }
+    // The `count` costliest turns, one line each: where in the walk (the last tap, and the turn
+    // counted from the first after it), CPU and wall time, and the parts of 0.05 ms or more.
+    void printCostliest(std::size_t count) const {
+        std::vector<std::size_t> order(cpuMs.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cpuMs[a] > cpuMs[b]; });
+        order.resize(std::min(count, order.size()));
+        for (std::size_t rank = 0; rank < order.size(); ++rank) {
+            std::size_t i = order[rank];
+            std::printf("costly %zu turn=%s cpu_ms=%.2f wall_ms=%.2f", rank + 1, when[i].c_str(), cpuMs[i], wallMs[i]);
+            for (std::size_t p = 0; p < engine::TurnCosts::kParts; ++p)
+                if (parts[i].ms[p] >= 0.05)
+                    std::printf(" %s=%.2f", engine::TurnCosts::name(static_cast<engine::TurnCosts::Part>(p)), parts[i].ms[p]);
+            std::printf("\n");
+        }
     }
 };
 
@@ -115,6 +144,7 @@ int run() {
     int status = 0;
     auto game = room_window::openGame(assets, prefs, status);
     if (!game) return status;
+    game->measureTurns();
     engine::Runtime& runtime = game->runtime();
     engine::World& world = runtime.world();
     Turns idle;
@@ -140,22 +170,27 @@ int run() {
             std::printf("tap %s missing\n", name);
             continue;
         }
+        walk.tapped(name);
         // Unpaced until the answer shows, so that no wait for the next frame counts in it.
         game->setPacing(false);
         double t0 = secondsSinceEpoch();
         std::uint64_t shown = game->presentedFrames();
         double cpu = 0;
-        while (game->presentedFrames() == shown) {
+        // A tap that changes nothing shows nothing: the walk goes on after a while rather than hang.
+        constexpr double kNoAnswerSeconds = 5;
+        while (game->presentedFrames() == shown && secondsSinceEpoch() - t0 < kNoAnswerSeconds) {
             double c0 = cpuSeconds(RUSAGE_THREAD);
             if (!walk.step(*game)) return 1;
             cpu += (cpuSeconds(RUSAGE_THREAD) - c0) * 1000;
         }
-        std::printf("tap %s tap_to_screen_ms=%.1f cpu_ms=%.1f\n", name, (secondsSinceEpoch() - t0) * 1000, cpu);
+        if (game->presentedFrames() == shown) std::printf("tap %s unanswered\n", name);
+        else std::printf("tap %s tap_to_screen_ms=%.1f cpu_ms=%.1f\n", name, (secondsSinceEpoch() - t0) * 1000, cpu);
         game->setPacing(true);
         runFor(*game, walk, 1);
     }
     std::printf("walk turns=%zu p50_cpu_ms=%.2f p99_cpu_ms=%.2f max_cpu_ms=%.2f\n", walk.cpuMs.size(),
                 percentile(walk.cpuMs, 0.5), percentile(walk.cpuMs, 0.99), percentile(walk.cpuMs, 1));
+    walk.printCostliest(8);
     memory("end");
     game.reset();
     std::filesystem::remove_all(prefs);

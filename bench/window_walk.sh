@@ -3,7 +3,8 @@
 # RUNS rounds (default 3), each running, in a fresh random order, the bare window's peak memory
 # (/usr/bin/time, SDL's dummy sound driver) and the walk with the dummy driver and with none. With
 # BEFORE set to another build folder, its walk runs in every round too. Prints every figure of every
-# run, then the median of each figure by program and sound.
+# run (and each walk's costliest turns, where the build prints them), then the median of each figure
+# by program and sound.
 #   [BEFORE=OTHER_BUILD] [RUNS=3] bench/window_walk.sh [BUILD_DIR]
 # Needs Xvfb (Debian package xvfb) and GNU time.
 set -euo pipefail
@@ -18,6 +19,7 @@ trap 'xvfb_stop; rm -f "$lines"' EXIT
 walk() {
   local label=$1 sound=$2 program=$3
   SDL_AUDIODRIVER=$sound "$program" 2>/dev/null | awk -v p="$label $sound" '
+    $1 == "costly" { print p, $0; next }
     { key = $1 ($1 == "tap" || $1 == "memory" ? "." $2 : "") }
     { for (i = 2; i <= NF; ++i) if (split($i, kv, "=") == 2) print p, key "." kv[1], kv[2] }'
 }
@@ -32,7 +34,7 @@ for _ in $(seq "${RUNS:-3}"); do
   done | tee -a "$lines"
 done
 echo "medians:"
-sort -k1,3 -k4,4g "$lines" | awk '
+awk '$3 != "costly"' "$lines" | sort -k1,3 -k4,4g | awk '
   { key = $1 " " $2 " " $3 }
   key != last && last != "" { print last, v[int((n + 1) / 2)]; n = 0 }
   { v[++n] = $4; last = key }

@@ -78,8 +78,10 @@ void Moves::nextScreens(std::vector<engine::Rect>& regions) const {
     // The walls beside come first (a hot spot that only shows a view, as the arrows do), then what
     // the rules would show, the close-ups and pages.
     std::vector<engine::Rect> ruled;
+    // Found by its type, not cast from every component of every object in the room.
+    const engine::TypeInfo& buttonType = world().registry().of<engine::Button>();
     world().forEachObject([&](engine::SceneObject& o) {
-        const engine::Button* button = o.get<engine::Button>();
+        const auto* button = static_cast<const engine::Button*>(o.component(buttonType));
         if (!button || !button->onTap || button->onTap.target.get() != this || !o.activeInHierarchy() ||
             o.canvasRect().intersect(engine::kCanvasRect).empty())
             return;

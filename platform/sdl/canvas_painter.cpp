@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/assets.h"
@@ -111,6 +112,8 @@ void CanvasPainter::forgetTextures() {
 }
 
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
+    PartTimer timed(costs_, TurnCosts::Part::Draw);
+    drawing_ = true;
     ++frame_;
     drawnBytes_ = 0;
     drawn_.clear();
@@ -146,6 +149,7 @@ void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     preloaded_.clear();
     pictures_.trim(frame_);
     texts_.trim(frame_);
+    drawing_ = false;
 }
 
 bool CanvasPainter::clipTo(const Rect& clip) {
@@ -166,6 +170,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     }
     if (missing_.count(name)) return nullptr;
     if (auto part = pending_.find(name); part != pending_.end()) {
+        PartTimer timed(costs_, TurnCosts::Part::DrawUpload);
         Pending p = std::move(part->second);
         pending_.erase(part);
         if (p.decoded.shrink <= shrink_) {
@@ -176,6 +181,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     }
     DecodedPicture d;
     bool decoded = true;
+    std::optional<PartTimer> decoding(std::in_place, costs_, TurnCosts::Part::DrawDecode);
     if (auto early = preloaded_.find(name); early != preloaded_.end()) {
         d = std::move(early->second);
         preloaded_.erase(early);
@@ -186,6 +192,8 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
     }
     // Not decoded yet, or decoded for an output smaller than this one: read at the size it needs now.
     if (!decoded || d.shrink > shrink_) d = decodePicture(pictureDir_, name, maxPictureSide_, shrink_);
+    decoding.reset();
+    PartTimer uploading(costs_, TurnCosts::Part::DrawUpload);
     const LoadedPicture* p = upload(name, std::move(d));
     if (p) noteDrawn(name, *p);
     return p;
@@ -194,10 +202,29 @@ const CanvasPainter::LoadedPicture* CanvasPainter::picture(const std::string& na
 void CanvasPainter::adopt(const std::string& name, DecodedPicture picture) {
     if (holdsPicture(name) || picture.shrink > shrink_ || !picture.surface) return;
     const SDL_Surface& s = *picture.surface;
-    Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
-    // Without a texture made ahead, the drawing makes it (and says why when it cannot).
-    if (!texture) return;
+    Texture texture = takeOverTexture(s.w, s.h);
+    if (!texture) {
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
+        // Without a texture made ahead, the drawing makes it (and says why when it cannot).
+        if (!texture) return;
+        ++picturesMade_;
+    }
     pending_.emplace(name, Pending{std::move(picture), std::move(texture), 0, adopted_++});
+}
+
+CanvasPainter::Texture CanvasPainter::takeOverTexture(int w, int h) {
+    auto bytes = [](int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; };
+    // What goes into the cache once the pictures going up are done, this one with them.
+    std::size_t extra = bytes(w, h);
+    for (const auto& [name, p] : pending_) extra += bytes(p.decoded.surface->w, p.decoded.surface->h);
+    auto sameKind = [&](const LoadedPicture& p) {
+        Uint32 format = 0;
+        int access = 0, tw = 0, th = 0;
+        return p.texture && SDL_QueryTexture(p.texture.get(), &format, &access, &tw, &th) == 0 &&
+               format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STATIC && tw == w && th == h;
+    };
+    std::optional<LoadedPicture> dropped = pictures_.takeDropped(extra, frame_, sameKind);
+    return dropped ? std::move(dropped->texture) : nullptr;
 }
 
 std::size_t CanvasPainter::touch(const std::string& name) {
@@ -248,6 +275,7 @@ const CanvasPainter::LoadedPicture* CanvasPainter::finish(const std::string& nam
 const CanvasPainter::LoadedPicture* CanvasPainter::upload(const std::string& name, DecodedPicture d) {
     SDL_Texture* texture = d.surface ? SDL_CreateTextureFromSurface(renderer_, d.surface.get()) : nullptr;
     if (d.surface && !texture) d.why = SDL_GetError();
+    if (texture) ++picturesMade_;
     if (!texture) {
         missing_.insert(name);
         log_("picture " + name + " cannot be drawn: " + d.why);
@@ -331,6 +359,7 @@ bool CanvasPainter::makeTextAhead(const std::string& words, int fontSize, const 
 const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, int pixelSize, float wrapPixels) {
     std::string key = textKey(words, pixelSize, wrapPixels);
     if (TextBlock* b = texts_.use(key, frame_)) return b;
+    PartTimer timed(drawing_ ? costs_ : nullptr, TurnCosts::Part::DrawText);
     if (!font_) {
         if (fontReported_) return nullptr;
         std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);

@@ -22,6 +22,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/picture_file.h"
+#include "platform/sdl/turn_costs.h"
 
 namespace engine {
 
@@ -71,7 +72,13 @@ public:
     // A picture decoded ahead, to be made into a texture before a drawing needs it: its pixels go up
     // a few rows at a time (uploadAhead), the rest at once when it is drawn first. Made, it ranks
     // above the pictures that the last drawing did not use, which go before it past the budget.
+    // Where one of those would go at the next drawing anyway and its texture has this picture's
+    // size, the texture is taken over instead of one made anew: a renderer without a graphics card
+    // touches all of a texture's memory when it makes one and again when it frees one, each about
+    // what filling it costs.
     void adopt(const std::string& name, DecodedPicture picture);
+    // Textures made for pictures so far.
+    int picturesMade() const { return picturesMade_; }
     // Uploads rows of the pictures adopted, at most `bytes` of them (one row at least); the bytes sent.
     std::size_t uploadAhead(std::size_t bytes);
     bool uploading() const { return !pending_.empty(); }
@@ -110,6 +117,8 @@ public:
     bool makeTextAhead(const std::string& words, int fontSize, const Rect& rect);
     // Whether drawing the label at `rect` finds its lines made.
     bool holdsText(const std::string& words, int fontSize, const Rect& rect) const;
+    // Where the drawing's own costs go, turn by turn (none: not timed).
+    void measureInto(TurnCosts* costs) { costs_ = costs; }
 
 private:
     struct TextureDeleter {
@@ -187,11 +196,17 @@ private:
     std::unordered_map<std::string, Pending> pending_;
     std::uint64_t adopted_ = 0;
     const LoadedPicture* finish(const std::string& name, Pending p);
+    // A texture of w x h pixels that the budget would free at the next drawing, taken out of the
+    // cache; null when there is none.
+    Texture takeOverTexture(int w, int h);
+    int picturesMade_ = 0;
     std::unordered_map<const RuntimePicture*, RuntimeTexture> runtime_;
     TTF_Font* font_ = nullptr;
     int fontSize_ = 0;
     bool fontReported_ = false;
     std::filesystem::path fontPath_;
+    TurnCosts* costs_ = nullptr;
+    bool drawing_ = false;  // text laid out now is the drawing's, not made ahead
 };
 
 }  // namespace engine

@@ -21,7 +21,10 @@ void CrossFade::forget() {
     shown_ = nullptr;
     size_ = {};
     fading_ = false;
+    held_ = 0;
 }
+
+bool CrossFade::holdsShown() const { return shown_ && held_ != 0 && held_ == shownFrames_; }
 
 PixelSize CrossFade::outputSize() const {
     PixelSize size;
@@ -51,24 +54,31 @@ bool CrossFade::ensureTarget(PixelSize output) {
     return true;
 }
 
-void CrossFade::prepare() {
-    if (shown_ || unsupported_ || !firstShown_) return;
-    if (!ensureTarget(outputSize())) return;
-    SDL_SetRenderTarget(renderer_, shown_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
+void CrossFade::prepare(const std::function<void()>& drawShown) {
+    if (unsupported_ || !firstShown_ || holdsShown()) return;
+    // The frame shown was drawn for the output it had; at another size no change blends from it.
+    PixelSize output = outputSize();
+    if (output != output_ || !ensureTarget(output)) return;
+    drawInto(drawShown, output);
+    held_ = shownFrames_;
 }
 
-// The frame shown before the change, drawn into the part of the texture the output uses.
-void CrossFade::startFade(const std::function<void()>& drawShown, PixelSize output, double now) {
-    if (!ensureTarget(output)) return;
+void CrossFade::drawInto(const std::function<void()>& drawShown, PixelSize output) {
     SDL_SetRenderTarget(renderer_, shown_);
     SDL_Rect part{0, 0, output.w, output.h};
     SDL_RenderSetViewport(renderer_, &part);
     drawShown();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The frame shown before the change, drawn now unless it was drawn ahead.
+void CrossFade::startFade(const std::function<void()>& drawShown, PixelSize output, double now) {
+    PartTimer timed(costs_, TurnCosts::Part::BlendStart);
+    if (!holdsShown()) {
+        if (!ensureTarget(output)) return;
+        drawInto(drawShown, output);
+    }
     fading_ = true;
     start_ = now;
 }
@@ -90,7 +100,11 @@ void CrossFade::present(const std::function<void()>& draw, const std::function<v
     } else {
         fading_ = false;
     }
-    SDL_RenderPresent(renderer_);
+    {
+        PartTimer timed(costs_, TurnCosts::Part::Present);
+        SDL_RenderPresent(renderer_);
+    }
+    ++shownFrames_;
     if (!firstShown_) firstShown_ = std::chrono::system_clock::now();
 }
 

@@ -85,23 +85,30 @@ Decoded DecodeQueue::takeOrDecode(const DecodeJob& job) {
 }
 
 std::vector<std::pair<std::string, Decoded>> DecodeQueue::takeReady(DecodeJob::Kind kind, std::size_t maxBytes,
-                                                                    const std::function<bool(const Decoded&)>& accept) {
+                                                                    const std::function<bool(const Decoded&)>& accept,
+                                                                    Order order) {
     std::vector<std::pair<std::string, Decoded>> out;
     {
         std::lock_guard lock(mutex_);
-        std::vector<DecodeJob> order;
-        for (const auto& [job, result] : ready_)
-            if (job.kind == kind) order.push_back(job);
-        std::sort(order.begin(), order.end(), [&](const DecodeJob& a, const DecodeJob& b) { return rank(a) < rank(b); });
-        std::size_t taken = 0;
-        for (const DecodeJob& job : order) {
+        // The list is in rank order.
+        std::vector<DecodeJob> taken;
+        std::size_t bytes = 0;
+        for (const DecodeJob& job : jobs_) {
+            if (job.kind != kind) continue;
             auto it = ready_.find(job);
-            if (!out.empty() && taken + it->second.bytes > maxBytes) break;
+            if (it == ready_.end()) {
+                if (order == Order::InRank) break;
+                continue;
+            }
+            if (!out.empty() && bytes + it->second.bytes > maxBytes) break;
             if (!accept(it->second)) continue;
-            taken += it->second.bytes;
+            bytes += it->second.bytes;
             readyBytes_ -= it->second.bytes;
             out.emplace_back(job.name, std::move(it->second));
             ready_.erase(it);
+            taken.push_back(job);
+        }
+        for (const DecodeJob& job : taken) {
             ranks_.erase(job);
             std::erase(jobs_, job);
         }

@@ -62,9 +62,13 @@ public:
     // on this thread. Either way the job leaves the list.
     Decoded takeOrDecode(const DecodeJob& job);
     // The waiting results of `kind`, best first, while their bytes stay within `maxBytes` (the
-    // first one whatever its size) and `accept` takes them.
+    // first one whatever its size) and `accept` takes them. In rank order, none is taken past a
+    // better-ranked job of `kind` still to be decoded: what the caller makes of them then goes to
+    // the best first, not to whatever the worker finished first.
+    enum class Order { AsReady, InRank };
     std::vector<std::pair<std::string, Decoded>> takeReady(DecodeJob::Kind kind, std::size_t maxBytes,
-                                                           const std::function<bool(const Decoded&)>& accept);
+                                                           const std::function<bool(const Decoded&)>& accept,
+                                                           Order order = Order::AsReady);
     // Slices mode: decodes the best job waiting for it on this thread; false when there was none.
     bool runOne();
     // Slices mode, for a decoder outside the queue (the page's own, on a worker of its): the best job

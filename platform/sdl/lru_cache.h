@@ -3,10 +3,12 @@
 // they have not been for a while, so that memory stays bounded however many views a scene holds.
 // Each entry has a size in bytes and the number of the frame that last used it; the cache keeps its
 // entries in order of last use.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -56,6 +58,23 @@ public:
             bytes_ -= oldest.bytes;
             order_.pop_back();
         }
+    }
+
+    // Were `extra` bytes added, the entries the next trim would drop, oldest first: the first of them
+    // that `pick` takes leaves the cache now, its value handed out (so that what it holds can serve
+    // again instead of being freed and made anew). None when `pick` takes none of them.
+    template <class Pick>
+    std::optional<Value> takeDropped(std::size_t extra, std::uint64_t frame, Pick pick) {
+        std::size_t over = bytes_ + extra > budget_ ? bytes_ + extra - budget_ : 0;
+        for (auto it = order_.rbegin(); it != order_.rend() && over > 0 && it->lastUse != frame; ++it) {
+            if (pick(std::as_const(it->value))) {
+                std::optional<Value> out(std::move(it->value));
+                erase(Key(it->key));
+                return out;
+            }
+            over -= std::min(over, it->bytes);
+        }
+        return std::nullopt;
     }
 
     // A new budget, for the next trim.

@@ -8,12 +8,14 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/builtin.h"
 #include "platform/core/next_screens.h"
 #include "platform/core/world.h"
 #include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/motion.h"
 #include "platform/sdl/ogg_length.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_file.h"
@@ -99,10 +101,24 @@ void SceneMedia::decodeOnHost(const PictureHost& host) {
 
 bool SceneMedia::decodeBetweenFrames() { return host_ ? host_->turn(queue_) : queue_.runOne(); }
 
+unsigned SceneMedia::roleOf(const Component& c) const {
+    auto [it, added] = roles_.try_emplace(&c.type(), 0u);
+    if (added)
+        it->second = (dynamic_cast<const Picture*>(&c) ? kPicture : 0u) | (dynamic_cast<const Label*>(&c) ? kLabel : 0u) |
+                     (dynamic_cast<const NextScreens*>(&c) ? kHints : 0u);
+    return it->second;
+}
+
 std::vector<std::string> SceneMedia::onScreen(const World& world) const {
     std::vector<std::string> names;
     world.forEachObject([&](SceneObject& o) {
-        if (const Picture* p = o.get<Picture>(); p && p->picture() && shown(o, *p)) names.push_back(p->picture().name);
+        // The object's first picture, as drawn.
+        for (const auto& c : o.components()) {
+            if (!(roleOf(*c) & kPicture)) continue;
+            const auto& p = static_cast<const Picture&>(*c);
+            if (p.picture() && shown(o, p)) names.push_back(p.picture().name);
+            break;
+        }
     });
     return names;
 }
@@ -117,12 +133,8 @@ std::vector<std::string> SceneMedia::liveScenes(const World& world) {
 
 std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::string>* held,
                                         std::vector<AheadLabel>* labels) const {
-    Runtime::SceneAssets named;
-    for (const std::string& scene : liveScenes(world)) {
-        const Runtime::SceneAssets& a = runtime_.sceneAssets(scene);
-        named.pictures.insert(named.pictures.end(), a.pictures.begin(), a.pictures.end());
-        named.clips.insert(named.clips.end(), a.clips.begin(), a.clips.end());
-    }
+    std::vector<const Runtime::SceneAssets*> named;
+    for (const std::string& scene : liveScenes(world)) named.push_back(&runtime_.sceneAssets(scene));
     // One walk over the scene: its pictures where they stand, and what the game says a tap opens.
     struct Drawn {
         std::string_view name;
@@ -134,19 +146,26 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     std::vector<Rect> next;
     world.forEachObject([&](SceneObject& o) {
         for (const auto& c : o.components()) {
-            if (const auto* hints = dynamic_cast<const NextScreens*>(c.get())) hints->nextScreens(next);
-            if (const auto* p = dynamic_cast<const Picture*>(c.get()); p && p->picture())
-                drawn.push_back({p->picture().name, o.canvasRect(), o.activeInHierarchy() && p->drawn()});
-            if (const auto* l = dynamic_cast<const Label*>(c.get());
-                labels && l && !l->text().empty() && o.activeInHierarchy())
+            const unsigned role = roleOf(*c);
+            if (role & kHints) {
+                PartTimer timed(costs_, TurnCosts::Part::NextScreens);
+                dynamic_cast<const NextScreens&>(*c).nextScreens(next);
+            }
+            if (role & kPicture) {
+                const auto& p = static_cast<const Picture&>(*c);
+                if (p.picture()) drawn.push_back({p.picture().name, o.canvasRect(), o.activeInHierarchy() && p.drawn()});
+            }
+            if (labels && role & kLabel && !static_cast<const Label&>(*c).text().empty() && o.activeInHierarchy())
                 labelled.push_back(&o);
         }
     });
     std::vector<DecodeJob> jobs;
-    std::set<std::string, std::less<>> listed;
+    // Views of names the scene holds for the whole ranking: no string is made for a name seen again.
+    std::unordered_set<std::string_view> listed;
     auto picture = [&](std::string_view name) {
-        if (listed.emplace(name).second && !painter_.holdsPicture(std::string(name)))
-            jobs.push_back({DecodeJob::Kind::Picture, std::string(name)});
+        if (!listed.insert(name).second) return;
+        std::string owned(name);
+        if (!painter_.holdsPicture(owned)) jobs.push_back({DecodeJob::Kind::Picture, std::move(owned)});
     };
     auto oneTap = [&](std::string_view name) {
         if (held && !listed.count(name) && painter_.holdsPicture(std::string(name))) held->emplace_back(name);
@@ -154,11 +173,14 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     };
     for (const Drawn& d : drawn)
         if (d.visible && distanceFromCanvas(d.rect) == 0) picture(d.name);
+    // The window's own answer to any tap, drawn over the screen.
+    picture(Motion::kRingPicture);
     // Without a sound device nothing is played: no effect is decoded.
-    std::set<std::string> clips;
-    for (const std::string& clip : audio_.silent() ? std::vector<std::string>{} : named.clips)
-        if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
-            jobs.push_back({DecodeJob::Kind::Sound, clip});
+    std::unordered_set<std::string_view> clips;
+    for (const Runtime::SceneAssets* a : audio_.silent() ? std::vector<const Runtime::SceneAssets*>{} : named)
+        for (const std::string& clip : a->clips)
+            if (clips.insert(clip).second && !audio_.hasClip(clip) && !streamed_.count(clip))
+                jobs.push_back({DecodeJob::Kind::Sound, clip});
     // Then what the screens one tap away show, in the order the game gives them; the rest by their
     // distance from the screen, then in the scene's order.
     std::vector<std::tuple<std::size_t, float, std::size_t>> order;
@@ -174,7 +196,8 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
         if (region < next.size()) oneTap(drawn[i].name);
         else picture(drawn[i].name);
     }
-    for (const std::string& name : named.pictures) picture(name);
+    for (const Runtime::SceneAssets* a : named)
+        for (const std::string& name : a->pictures) picture(name);
     // Last, what the first screen of a scene built ahead of its load shows (a scene arrived after
     // the start, which the game is likely to change to next): its first frame finds it made.
     for (const auto& [scene, objects] : runtime_.builtAhead())
@@ -196,7 +219,8 @@ std::vector<DecodeJob> SceneMedia::rank(const World& world, std::vector<std::str
     return jobs;
 }
 
-void SceneMedia::frame(const World& world) {
+void SceneMedia::frame(const World& world, bool animating) {
+    PartTimer timed(costs_, TurnCosts::Part::Media);
     audio_.collectEnded();
     if (int shrink = painter_.pictureShrink(); shrink != shrink_) {
         shrink_ = shrink;
@@ -224,6 +248,7 @@ void SceneMedia::frame(const World& world) {
     if (changed) shown_ = std::move(now);
     rankDue_ = changed && !ranking;
     if (ranking) {
+        PartTimer ranked(costs_, TurnCosts::Part::Rank);
         std::vector<std::string> held;
         labels_.clear();
         queue_.want(rank(world, &held, &labels_));
@@ -241,33 +266,42 @@ void SceneMedia::frame(const World& world) {
     madeText_ = false;
     if (changed || ranking) {
         uploaded_ = 0;
+        made_ = 0;
         return;
     }
     adoptReady(painter_.pictureRoom(ahead_));
-    // A quiet frame has time to spare for one label; a busy one keeps its time for the game.
-    if (world.frameWasQuiet()) madeText_ = makeTextAhead();
+    // A quiet frame that neither animates nor made a picture ahead has time to spare for one label;
+    // a busy one keeps its time for the game and the drawing.
+    if (world.frameWasQuiet() && !animating && uploaded_ == 0 && made_ == 0) madeText_ = makeTextAhead();
     if (mode_ == DecodeQueue::Mode::Slices) decoded_ = decodeBetweenFrames();
 }
 
 bool SceneMedia::makeTextAhead() {
+    PartTimer timed(costs_, TurnCosts::Part::TextAhead);
     for (const AheadLabel& l : labels_)
         if (!painter_.holdsText(l.words, l.fontSize, l.rect)) return painter_.makeTextAhead(l.words, l.fontSize, l.rect);
     return false;
 }
 
 void SceneMedia::adoptReady(std::size_t room) {
+    PartTimer timed(costs_, TurnCosts::Part::Ahead);
+    made_ = 0;
+    uploaded_ = painter_.uploading() ? painter_.uploadAhead(budget_.uploadBytes) : 0;
+    if (uploaded_ > 0) return;
     // A picture that could not be decoded waits to be asked for: the painter tells why when it
-    // would have drawn it, as it does for one read then.
+    // would have drawn it, as it does for one read then. In rank order: a picture one tap away
+    // still being decoded keeps its room from those ranked below it that were quicker to decode.
     auto fits = [&](const Decoded& d) {
         if (!d.picture.surface || d.bytes > room) return false;
         room -= d.bytes;
         return true;
     };
-    for (auto& [name, d] : queue_.takeReady(DecodeJob::Kind::Picture, budget_.uploadBytes, fits)) {
+    for (auto& [name, d] :
+         queue_.takeReady(DecodeJob::Kind::Picture, budget_.uploadBytes, fits, DecodeQueue::Order::InRank)) {
         ahead_ += d.bytes;
+        made_ += d.bytes;
         painter_.adopt(name, std::move(d.picture));
     }
-    uploaded_ = painter_.uploadAhead(budget_.uploadBytes);
 }
 
 bool SceneMedia::workAhead() {

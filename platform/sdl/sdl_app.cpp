@@ -96,7 +96,8 @@ bool WindowedGame::Impl::waitForInput(const FrameInput& input, Uint64 now, doubl
     double ms = std::ceil((due - waited) * 1000);
     // Pictures decoded ahead become textures while the window waits, an upload budget a turn.
     if (media->workAhead()) ms = std::min(ms, std::ceil(kFrameSeconds * 1000));
-    fade->prepare();
+    // The frame on screen goes into the blend texture now, so that a tap's answer does not draw it.
+    if (!hidden()) fade->prepare([this] { painter->draw(shownList, runtime->overlay()); });
     SDL_WaitEventTimeout(nullptr, ms >= INT_MAX ? -1 : static_cast<int>(std::max(ms, 1.0)));
     idled = true;
     return true;
@@ -111,9 +112,12 @@ void WindowedGame::Impl::runFrame(FrameInput& input, Uint64 now, double freq) {
     }
     idled = false;
     lastFrame = now;
-    runtime->frame(input);
+    {
+        PartTimer timed(costs.get(), TurnCosts::Part::Frame);
+        runtime->frame(input);
+    }
     // The scene's media starts once the first frame is shown (afterFirstFrame).
-    if (media) media->frame(world);
+    if (media) media->frame(world, presenting(seconds()));
     ++frames;
 }
 
@@ -154,6 +158,7 @@ void WindowedGame::Impl::afterFirstFrame() {
     platform->openAudio();
     media = std::make_unique<SceneMedia>(*painter, platform->sdlAudio(), *runtime, assets);
     media->decodeOnHost(platform->pictureHost());
+    media->measureInto(costs.get());
     media->frame(runtime->world());
 }
 
@@ -170,11 +175,15 @@ void WindowedGame::Impl::pace(Uint64 now, double freq) {
 }
 
 bool WindowedGame::Impl::step() {
+    if (costs) costs->clear();
     FrameInput input;
-    if (!takeEvents(input)) return false;
+    {
+        PartTimer timed(costs.get(), TurnCosts::Part::Events);
+        if (!takeEvents(input)) return false;
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (waitForInput(input, now, freq)) return true;
+    if (PartTimer timed(costs.get(), TurnCosts::Part::Wait); waitForInput(input, now, freq)) return true;
     runFrame(input, now, freq);
     if (platform->quitRequested()) return false;
     noteChanges();
@@ -210,6 +219,16 @@ std::optional<std::chrono::system_clock::time_point> WindowedGame::firstFrameSho
     return impl_->fade ? impl_->fade->firstShown() : std::nullopt;
 }
 Runtime& WindowedGame::runtime() { return *impl_->runtime; }
+
+void WindowedGame::measureTurns() {
+    if (impl_->costs) return;
+    impl_->costs = std::make_unique<TurnCosts>();
+    TurnCosts* costs = impl_->costs.get();
+    if (impl_->painter) impl_->painter->measureInto(costs);
+    if (impl_->fade) impl_->fade->measureInto(costs);
+    if (impl_->media) impl_->media->measureInto(costs);
+}
+const TurnCosts* WindowedGame::lastTurnCosts() const { return impl_->costs.get(); }
 
 void WindowedGame::endForExit(std::unique_ptr<WindowedGame> game) {
     if (!game) return;

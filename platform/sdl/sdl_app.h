@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct TurnCosts;
+
 // Exit status of runWindowed when there is no display to open a window on.
 inline constexpr int kExitNoDisplay = 3;
 
@@ -49,6 +51,9 @@ public:
     // When the first frame went to the screen (the turn that drew it goes on to keep a copy of it).
     std::optional<std::chrono::system_clock::time_point> firstFrameShown() const;
     Runtime& runtime();
+    // From now on every turn times its parts (benchmarks); the last turn's costs, null before.
+    void measureTurns();
+    const TurnCosts* lastTurnCosts() const;
 
     // Ends the game as the process ends: the window is hidden at once, the store committed, and the
     // sound device, the renderer and the window are left for the end of the process to close. A game

@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/stop_signal.h"
+#include "platform/sdl/turn_costs.h"
 #include "platform/sdl/window_events.h"
 #include "platform/sdl/window_widgets.h"
 
@@ -52,6 +53,7 @@ struct WindowedGame::Impl {
     // After the painter and the sound it feeds: gone before them. Made once the first frame is shown.
     std::unique_ptr<SceneMedia> media;
     std::unique_ptr<WindowEvents> events;
+    std::unique_ptr<TurnCosts> costs;  // the last turn's, once asked for
     Motion motion;
     WindowWidgets widgets;
     DrawList list;

@@ -228,5 +228,45 @@ TEST_F(ScaledPicture, OnePartUploadedAheadIsDrawnWholeInTheFrameThatNeedsIt) {
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
+TEST_F(ScaledPicture, APictureMadeAheadTakesOverOnlyATextureTheBudgetWouldFree) {
+    const std::size_t view = std::size_t{1080} * 1920 * 4;  // one picture, at the canvas's size
+    const struct {
+        std::size_t budget;
+        bool takenOver;
+        const char* what;
+    } cases[] = {
+        {view, true, "no room for both: the picture not drawn gives its texture"},
+        {2 * view, false, "room for both: the picture not drawn stays"},
+    };
+    for (const auto& c : cases) {
+        Output out(540, 960);
+        ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+        CanvasPainter::Budget budget;
+        budget.pictureBytes = c.budget;
+        CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [&](const std::string& line) { log.push_back(line); },
+                              budget);
+        useSource(painter);
+        const OverlayPainter overlay(Vec2{540, 960});
+        painter.draw(list, overlay);
+        painter.draw(DrawList{}, overlay);  // the picture is no longer drawn
+        ASSERT_EQ(painter.picturesMade(), 1);
+        DecodedPicture next = decodePictureBytes(png, "next.png", kMaxPictureSide, painter.pictureShrink());
+        ASSERT_TRUE(next.surface);
+        SDL_FillRect(next.surface.get(), nullptr, 0xFF123456);
+        painter.adopt("next", std::move(next));
+        EXPECT_EQ(painter.picturesMade(), c.takenOver ? 1 : 2) << c.what;
+        EXPECT_EQ(painter.holdsPicture("quarters"), !c.takenOver) << c.what;
+        while (painter.uploading()) painter.uploadAhead(std::size_t{1} << 20);
+        DrawList shown = list;
+        shown.items.back().picture = PictureId{"next"};
+        painter.draw(shown, overlay);
+        SDL_RenderFlush(out.renderer);
+        EXPECT_TRUE(near(out.pixel(270, 480), 0x123456)) << c.what << ": the new picture's pixels";
+        EXPECT_EQ(decodes, 1) << c.what;
+        decodes = 0;
+    }
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
 }  // namespace
 }  // namespace engine

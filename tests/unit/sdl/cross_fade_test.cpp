@@ -129,21 +129,53 @@ TEST_F(CrossFadeWindow, NothingBlendsWithoutAFrameBefore) {
     EXPECT_EQ(fade.targetSize(), (PixelSize{}));
 }
 
-TEST_F(CrossFadeWindow, TheTextureMadeAheadServesTheFirstCut) {
+TEST_F(CrossFadeWindow, TheFrameDrawnAheadServesTheCutAfterTheWait) {
     CrossFade fade(renderer);
-    fade.prepare();
+    auto drawAhead = [&](Rgb shown) {
+        fade.prepare([&] {
+            ++shownDrawn;
+            paint(shown, 0);
+        });
+    };
+    drawAhead(kOld);
     EXPECT_EQ(fade.targetsMade(), 0) << "nothing before a first frame";
     present(fade, kOld, kOld, false, 0);
-    fade.prepare();
-    fade.prepare();
+    drawAhead(kOld);
+    drawAhead(kOld);
+    EXPECT_EQ(shownDrawn, 1) << "a frame shown is drawn ahead once however long the wait";
+    EXPECT_TRUE(fade.holdsShown());
     EXPECT_EQ(fade.targetsMade(), 1);
     EXPECT_EQ(fade.targetSize(), (PixelSize{540, 960}));
     expectNear(middle(), kOld, 0, "the window keeps its frame");
-    present(fade, kOld, kNew, true, 1.0);
-    expectNear(middle(), kOld, 1, "the cut blends from the frame before");
-    present(fade, kOld, kNew, false, 1.0 + CrossFade::kSeconds / 2);
+    // The callback of the cut would draw another colour: the blend must come from the frame ahead.
+    present(fade, kNew, kNew, true, 1.0);
+    EXPECT_EQ(shownDrawn, 1) << "the cut did not draw the frame before again";
+    expectNear(middle(), kOld, 1, "the cut blends from the frame drawn ahead");
+    present(fade, kNew, kNew, false, 1.0 + CrossFade::kSeconds / 2);
     expectNear(middle(), Rgb{100, 0, 100}, 3, "half way, half of each");
     EXPECT_EQ(fade.targetsMade(), 1) << "the cut made no texture of its own";
+    EXPECT_FALSE(fade.holdsShown());
+}
+
+TEST_F(CrossFadeWindow, AFrameShownSinceTheWaitIsDrawnAgainAtTheCut) {
+    CrossFade fade(renderer);
+    present(fade, kOld, kOld, false, 0);
+    int ahead = 0;
+    fade.prepare([&] {
+        ++ahead;
+        paint(kNew, 0);
+    });
+    present(fade, kOld, kOld, false, 0.5);
+    EXPECT_FALSE(fade.holdsShown());
+    present(fade, kOld, kNew, true, 1.0);
+    EXPECT_EQ(shownDrawn, 1) << "the frame before the cut is not the one drawn ahead";
+    expectNear(middle(), kOld, 1, "the cut blends from the frame shown last");
+    // A window resized while it waits shows a frame of the old size: nothing is drawn ahead of it.
+    present(fade, kNew, kNew, false, 2.0);
+    resize(530, 950);
+    fade.prepare([&] { ++ahead; });
+    EXPECT_EQ(ahead, 1);
+    EXPECT_FALSE(fade.holdsShown());
 }
 
 TEST_F(CrossFadeWindow, AResizeDuringAFadeEndsIt) {

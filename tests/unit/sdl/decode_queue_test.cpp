@@ -111,6 +111,24 @@ TEST(DecodeQueue, TheFramesShareIsTakenBestFirstWithinItsBudget) {
     EXPECT_EQ(q.storedBytes(), 0u);
 }
 
+TEST(DecodeQueue, InRankOrderNothingIsTakenPastABetterJobStillToBeDecoded) {
+    FakeDecoder f;
+    DecodeQueue q(f.fn(), 1000, DecodeQueue::Mode::Slices);
+    // b and c were decoded for an earlier list; a, new and better, is not yet.
+    q.want({pic("b"), pic("c")});
+    runAll(q);
+    const DecodeJob effect{Kind::Sound, "se"};
+    q.want({effect, pic("a"), pic("b"), pic("c")});
+    using Order = DecodeQueue::Order;
+    EXPECT_TRUE(q.takeReady(Kind::Picture, 100, any, Order::InRank).empty()) << "a keeps its place";
+    ASSERT_TRUE(q.runOne());  // the effect, of another kind: it holds back no picture
+    ASSERT_TRUE(q.runOne());
+    auto notB = [](const Decoded& d) { return d.why != "b"; };
+    EXPECT_EQ(names(q.takeReady(Kind::Picture, 100, notB, Order::InRank)), (std::vector<std::string>{"a", "c"}))
+        << "a result refused does not hold back those after it";
+    EXPECT_EQ(names(q.takeReady(Kind::Picture, 100, any, Order::AsReady)), (std::vector<std::string>{"b"}));
+}
+
 TEST(DecodeQueue, AResultAskedForBeforeTheWorkerGotToItIsDecodedOnTheAskingThread) {
     FakeDecoder f;
     DecodeQueue q(f.fn(), 1000, DecodeQueue::Mode::Slices);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/lru_cache.h"
@@ -20,6 +21,30 @@ struct Tracked {
 };
 
 using Cache = engine::LruCache<std::string, Tracked>;
+
+TEST(LruCache, OnlyWhatTheNextTrimWouldDropIsTakenOut) {
+    // Oldest first: "a" (frame 0), "b" (1), "c" (2, the frame now); 300 bytes held, the budget.
+    const struct {
+        std::size_t extra;
+        std::string wanted;
+        bool taken;
+        const char* what;
+    } cases[] = {
+        {0, "a", false, "nothing to drop within the budget"},
+        {100, "a", true, "the oldest goes to make room"},
+        {100, "b", false, "one entry makes the room: the next stays"},
+        {200, "b", true, "two entries make the room"},
+        {300, "c", false, "used in the frame now: a trim keeps it"},
+    };
+    for (const auto& c : cases) {
+        engine::LruCache<std::string, std::string> cache(300, 1000);
+        for (const char* name : {"a", "b", "c"}) cache.insert(name, name, 100, cache.size());
+        std::optional<std::string> out = cache.takeDropped(c.extra, 2, [&](const std::string& v) { return v == c.wanted; });
+        EXPECT_EQ(out, c.taken ? std::optional<std::string>(c.wanted) : std::nullopt) << c.what;
+        EXPECT_EQ(cache.contains(c.wanted), !c.taken) << c.what;
+        EXPECT_EQ(cache.bytes(), c.taken ? 200u : 300u) << c.what;
+    }
+}
 
 TEST(LruCache, ALowerBudgetLetsTheLeastRecentlyDrawnGoAtTheNextTrim) {
     int alive = 0;

@@ -24,6 +24,7 @@
 #include "platform/core/world.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/motion.h"
 #include "platform/sdl/scene_media.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sound_file.h"
@@ -80,9 +81,9 @@ protected:
         runtime->start();
     }
     // One frame as the window runs it: the game's, the media's, then the drawing.
-    void frame(const FrameInput& input = {}) {
+    void frame(const FrameInput& input = {}, bool animating = false) {
         runtime->frame(input);
-        media->frame(runtime->world());
+        media->frame(runtime->world(), animating);
         buildFrameList(runtime->world(), nullptr, list);
         painter->draw(list, runtime->overlay());
     }
@@ -108,7 +109,7 @@ protected:
     }
 };
 
-TEST_F(SceneMediaTest, WorkIsRankedWithTheScreenFirstThenTheEffectsThenWhatLiesNearest) {
+TEST_F(SceneMediaTest, WorkIsRankedWithTheScreenAndTheTapRingFirstThenTheEffectsThenWhatLiesNearest) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(audio.open());
     startMedia(SceneMedia::Budget{});
@@ -126,7 +127,9 @@ TEST_F(SceneMediaTest, WorkIsRankedWithTheScreenFirstThenTheEffectsThenWhatLiesN
             first.push_back(jobs[i].name);
         }
         EXPECT_EQ(first, drawn) << "the screen first, in drawing order";
-        return std::vector<DecodeJob>(jobs.begin() + static_cast<std::ptrdiff_t>(first.size()), jobs.end());
+        EXPECT_EQ(jobs.at(first.size()), (DecodeJob{DecodeJob::Kind::Picture, Motion::kRingPicture}))
+            << "then the ring a tap shows";
+        return std::vector<DecodeJob>(jobs.begin() + static_cast<std::ptrdiff_t>(first.size()) + 1, jobs.end());
     };
     frame();
     std::vector<DecodeJob> rest = rankedFromScratch();
@@ -175,7 +178,8 @@ TEST_F(SceneMediaTest, WhatATapOnTheScreenWouldShowComesBeforeWhatIsMerelyNear) 
     std::vector<DecodeJob> jobs = media->rank(world);
     std::vector<std::string> order;
     for (const DecodeJob& j : jobs)
-        if (j.kind == DecodeJob::Kind::Picture && !onCanvas.count(j.name)) order.push_back(j.name);
+        if (j.kind == DecodeJob::Kind::Picture && !onCanvas.count(j.name) && j.name != Motion::kRingPicture)
+            order.push_back(j.name);
     std::size_t ahead = 0;
     for (const std::string& name : order) ahead += oneTap.count(name);
     ASSERT_GT(ahead, 3u);
@@ -220,6 +224,11 @@ TEST_F(SceneMediaTest, TheLabelsOfTheScreensOneTapAwayAreLaidOutBeforeTheTap) {
     });
     ASSERT_FALSE(oneTap.empty()) << "a page or view one tap away has a label";
     for (const Off& l : oneTap) EXPECT_FALSE(painter->holdsText(l.words, l.fontSize, l.rect)) << l.words;
+    // While the window animates (a blend, a tap's ring) its frames keep their time for the drawing.
+    for (int i = 0; i < 100; ++i) {
+        frame({}, true);
+        EXPECT_FALSE(media->madeTextLastFrame()) << "a frame that animates";
+    }
     bool made = false;
     for (int i = 0; i < 600; ++i) {
         frame();
@@ -237,11 +246,15 @@ TEST_F(SceneMediaTest, EachFrameMakesAtMostItsBudgetOfTexturesAhead) {
     enterRoom();
     const std::size_t largest = std::size_t{1080} * 1920 * 4;
     std::size_t total = 0;
+    // Past the budget only as one picture larger than it.
+    const std::size_t madeAtMost = std::max(budget.uploadBytes, CanvasPainter::shrunk(largest, painter->pictureShrink()));
     for (int i = 0; i < 200; ++i) {
         frame();
-        std::size_t up = media->uploadedLastFrame();
+        std::size_t up = media->uploadedLastFrame(), made = media->madeLastFrame();
         total += up;
         EXPECT_LE(up, budget.uploadBytes) << "pictures go up a few rows a frame";
+        EXPECT_TRUE(up == 0 || made == 0) << "a frame sends rows or makes textures, not both";
+        EXPECT_LE(made, madeAtMost) << "textures are made a budget a frame";
     }
     EXPECT_GT(total, 0u) << "pictures were made ahead";
     EXPECT_LE(painter->pictureBytes(), CanvasPainter::Budget{}.pictureBytes + largest);
@@ -281,7 +294,7 @@ TEST_F(SceneMediaTest, TheFrameThatChangesTheScreenAndTheOneThatRanksItMakeNoTex
     EXPECT_FALSE(media->decodedLastFrame()) << "the frame that ranks the work for the new screen";
     EXPECT_FALSE(media->madeTextLastFrame()) << "the frame that ranks the work for the new screen";
     frame();
-    EXPECT_GT(media->uploadedLastFrame(), 0u) << "then the making ahead goes on";
+    EXPECT_GT(media->uploadedLastFrame() + media->madeLastFrame(), 0u) << "then the making ahead goes on";
     EXPECT_TRUE(media->decodedLastFrame()) << "and the decoding between frames";
     EXPECT_TRUE(log.empty()) << log.front();
 }
