@@ -52,8 +52,9 @@ std::filesystem::path findFont(const std::filesystem::path& assets) {
     if (const char* env = std::getenv("ESCAPE_FONT"); env && *env && std::filesystem::is_regular_file(env, ec))
         return env;
     // The cooked font carries every character of the scenes' texts; the others are fallbacks.
-    const std::array<std::filesystem::path, 5> candidates{
-        assets / "fonts" / "game.otf",
+    const std::array<std::filesystem::path, 6> candidates{
+        wholeFont(assets),
+        firstSceneFont(assets),
         assets / "fonts" / "NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
@@ -64,6 +65,11 @@ std::filesystem::path findFont(const std::filesystem::path& assets) {
     return {};
 }
 
+std::filesystem::path wholeFont(const std::filesystem::path& assets) { return assets / "fonts" / "game.otf"; }
+std::filesystem::path firstSceneFont(const std::filesystem::path& assets) {
+    return assets / "fonts" / "first-scene.otf";
+}
+
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path assets, Log log, Budget budget)
     : renderer_(renderer),
       pictureDir_(assets / "pictures"),
@@ -72,6 +78,7 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
       pictures_(budget.pictureBytes, budget.idleFrames),
       texts_(budget.textBytes, budget.idleFrames),
       fontPath_(findFont(assets)) {
+    if (fontPath_ == firstSceneFont(assets)) wholeFontDue_ = wholeFont(assets);
     if (TTF_WasInit() == 0 && TTF_Init() != 0) log_(std::string("text cannot be drawn: ") + TTF_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -110,7 +117,19 @@ void CanvasPainter::forgetTextures() {
     pending_.clear();
 }
 
+void CanvasPainter::takeWholeFontOnceArrived() {
+    std::error_code ec;
+    if (wholeFontDue_.empty() || !std::filesystem::is_regular_file(wholeFontDue_, ec)) return;
+    fontPath_ = std::exchange(wholeFontDue_, {});
+    // The texts made so far show the same glyphs; they are made again all the same, so that none
+    // keeps a box for a character the cut font lacked.
+    texts_.clear();
+    if (font_) TTF_CloseFont(std::exchange(font_, nullptr));
+    fontReported_ = false;
+}
+
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
+    takeWholeFontOnceArrived();
     ++frame_;
     drawnBytes_ = 0;
     drawn_.clear();

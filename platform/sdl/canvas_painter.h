@@ -34,6 +34,11 @@ void buildFrameList(const World& world, const OpenDropdown* open, DrawList& out)
 
 // The font file for labels: one that covers Latin, Japanese and Korean text. Empty when none exists.
 std::filesystem::path findFont(const std::filesystem::path& assets);
+// The cooked font, and the one cut to the first scene's texts alone that the browser's first
+// package carries while the cooked one is on its way: the painter draws with the cut one until the
+// cooked one is there.
+std::filesystem::path wholeFont(const std::filesystem::path& assets);
+std::filesystem::path firstSceneFont(const std::filesystem::path& assets);
 
 class CanvasPainter {
 public:
@@ -192,6 +197,8 @@ private:
     int fontSize_ = 0;
     bool fontReported_ = false;
     std::filesystem::path fontPath_;
+    std::filesystem::path wholeFontDue_;  // while drawing with the first scene's font
+    void takeWholeFontOnceArrived();
 };
 
 }  // namespace engine
