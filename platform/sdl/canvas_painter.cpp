@@ -11,6 +11,7 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
+#include "platform/sdl/file_bytes.h"
 #include "platform/sdl/font_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
@@ -32,6 +33,23 @@ void tintTexture(SDL_Texture* t, Color c) {
 }
 
 SDL_FRect frect(const PixelRect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
+
+// The cooked fonts are read whole and opened from memory: the font library reads its file in many
+// small pieces, which in the browser are each a call into its file system (a sixth of the first
+// frame's text). Larger fonts (the system's collections) are read as the library needs them.
+constexpr std::uintmax_t kFontInMemoryBytes = std::uintmax_t{4} << 20;
+
+TTF_Font* openFont(const std::filesystem::path& file, int pixelSize, std::string& bytes) {
+    std::error_code ec;
+    std::string why;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size <= kFontInMemoryBytes && readAssetFile(file, bytes, why)) {
+        if (SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+            return TTF_OpenFontIndexRW(memory, 1, pixelSize, 0);
+    }
+    bytes.clear();
+    return TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+}
 
 // A plain picture's colour under a tint.
 SDL_Color tinted(SDL_Color c, Color tint) {
@@ -354,7 +372,7 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
         if (fontReported_) return nullptr;
         std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);
         if (!fontPath_.empty() && fault.empty()) {
-            font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+            font_ = openFont(fontPath_, pixelSize, fontBytes_);
             if (!font_) fault = TTF_GetError();
         }
         if (!font_) {

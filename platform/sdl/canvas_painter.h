@@ -197,6 +197,7 @@ private:
     int fontSize_ = 0;
     bool fontReported_ = false;
     std::filesystem::path fontPath_;
+    std::string fontBytes_;  // the open font's file, when it is opened from memory
     std::filesystem::path wholeFontDue_;  // while drawing with the first scene's font
     void takeWholeFontOnceArrived();
 };
