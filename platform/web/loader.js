@@ -129,22 +129,24 @@
 
   // Both asked for at once, before the program's script has run (the page's links have the browser
   // fetch them already; these requests are handed those answers). The program is compiled as it
-  // arrives.
+  // arrives, from its first bytes on, not from when the program's script has come and run.
   var firstPackage = fetchPackage(first, function (n) { startRead += n; });
   var programFile = fetchCounting(escapeWasmFile.file, 'application/wasm', function (n) { startRead += n; });
+  var compiled = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(programFile)
+    : programFile.then(function (r) { return r.arrayBuffer(); }).then(function (bytes) { return WebAssembly.compile(bytes); });
+  // Told when the program's script asks for it (below), not before.
+  compiled.catch(function () {});
   var programReady;
   var program = new Promise(function (resolve) { programReady = resolve; });
 
   Module.instantiateWasm = function (imports, receive) {
-    var response = programFile;
-    var made = WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : response.then(function (r) { return r.arrayBuffer(); })
-                .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
-    made.then(function (result) {
-      receive(result.instance, result.module);
-      programReady();
-    }, stopped);
+    compiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        receive(instance, module);
+        programReady();
+      });
+    }).catch(stopped);
     return {};
   };
 
