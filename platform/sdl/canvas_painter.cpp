@@ -35,8 +35,8 @@ void tintTexture(SDL_Texture* t, Color c) {
 SDL_FRect frect(const PixelRect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
 // The cooked fonts are read whole and opened from memory: the font library reads its file in many
-// small pieces, which in the browser are each a call into its file system (a sixth of the first
-// frame's text). Larger fonts (the system's collections) are read as the library needs them.
+// small pieces, which in the browser are each a call into its file system. Larger fonts (the
+// system's collections) are read as the library needs them.
 constexpr std::uintmax_t kFontInMemoryBytes = std::uintmax_t{4} << 20;
 
 TTF_Font* openFont(const std::filesystem::path& file, int pixelSize, std::string& bytes) {

@@ -29,7 +29,7 @@ inline bool readAssetFile(const std::filesystem::path& file, std::string& bytes,
         why = "cannot read " + name;
         return false;
     }
-    // In one read: a character at a time took the browser's first frame a tenth of its decoding.
+    // In one read: a character at a time was an eighth of the browser's first picture decoding.
     bytes.resize(static_cast<std::size_t>(size));
     in.read(bytes.data(), static_cast<std::streamsize>(size));
     // A file cut meanwhile gives what it still holds, for the decoder to refuse.
