@@ -1,11 +1,12 @@
 """Cuts the CJK font down to the characters the game can show.
 
-    font_subset.py FONT OUTPUT TEXT_FILE...
+    font_subset.py [--exact] FONT OUTPUT TEXT_FILE...
 
 The characters are every character of every string in the given JSON files (the scenes with their
 labels, localized texts and options, the settings, and the texts the program draws itself as
 tools/texts exports them: hint steps, stand-in ads, country names), plus the printable Latin
-letters and punctuation. The first font of a collection is taken; a character the font lacks is
+letters and punctuation unless --exact is given (a font for one scene's texts only, such as the
+one the browser's first frame draws with while the whole font is on its way). The first font of a collection is taken; a character the font lacks is
 named on stderr, as it would show as an empty box. The output is written aside and renamed, so a
 failed run never leaves a font that looks cooked.
 """
@@ -32,11 +33,14 @@ def strings(value):
 
 
 def main(argv):
+    exact = len(argv) > 1 and argv[1] == "--exact"
+    if exact:
+        argv = argv[:1] + argv[2:]
     if len(argv) < 4:
-        sys.exit("usage: font_subset.py FONT OUTPUT TEXT_FILE...")
+        sys.exit("usage: font_subset.py [--exact] FONT OUTPUT TEXT_FILE...")
     font, output, sources = argv[1], argv[2], argv[3:]
     chars = set()
-    for first, last in ALWAYS:
+    for first, last in [] if exact else ALWAYS:
         chars.update(range(first, last + 1))
     wanted = {}  # character of a text -> the first file it came from
     for path in sources:
@@ -55,7 +59,9 @@ def main(argv):
     options = subset.Options()
     options.font_number = 0
     options.hinting = False
-    options.layout_features = ["*"]
+    # The game's text library maps characters through the character map alone; the layout tables'
+    # alternates stay in the whole font and keep a one-scene font to the glyphs its texts show.
+    options.layout_features = [] if exact else ["*"]
     options.name_IDs = ["*"]
     options.notdef_outline = True
     loaded = subset.load_font(font, options)

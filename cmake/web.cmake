@@ -40,7 +40,14 @@ endfunction()
 # Targets of the same names as the packages' own configurations, so the shared CMake files link
 # the same way on both builds.
 _escape_web_library(freetype_web libfreetype.a)
-_escape_web_library(SDL2::SDL2 libSDL2.a)
+# SDL as the page links it: its lean build (no software renderer, no blitters beyond the generic
+# one) for a target with the property ESCAPE_PAGE_SDL, the whole one for the others (the node
+# harness draws its screenshots with the software renderer).
+_escape_web_library(escape_sdl_whole libSDL2.a)
+_escape_web_library(escape_sdl_page libSDL2-page.a)
+add_library(SDL2::SDL2 INTERFACE IMPORTED GLOBAL)
+set_target_properties(SDL2::SDL2 PROPERTIES INTERFACE_LINK_LIBRARIES
+  "$<IF:$<BOOL:$<TARGET_PROPERTY:ESCAPE_PAGE_SDL>>,escape_sdl_page,escape_sdl_whole>")
 _escape_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a SDL2::SDL2 freetype_web)
 # The sound decoder, under the name the desktop build's pkg-config lookup gives it.
 _escape_web_library(ogg_web libogg.a)

@@ -12,6 +12,7 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
+#include "platform/sdl/file_bytes.h"
 #include "platform/sdl/font_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
@@ -34,6 +35,23 @@ void tintTexture(SDL_Texture* t, Color c) {
 
 SDL_FRect frect(const PixelRect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
+// The cooked fonts are read whole and opened from memory: the font library reads its file in many
+// small pieces, which in the browser are each a call into its file system. Larger fonts (the
+// system's collections) are read as the library needs them.
+constexpr std::uintmax_t kFontInMemoryBytes = std::uintmax_t{4} << 20;
+
+TTF_Font* openFont(const std::filesystem::path& file, int pixelSize, std::string& bytes) {
+    std::error_code ec;
+    std::string why;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size <= kFontInMemoryBytes && readAssetFile(file, bytes, why)) {
+        if (SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+            return TTF_OpenFontIndexRW(memory, 1, pixelSize, 0);
+    }
+    bytes.clear();
+    return TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+}
+
 // A plain picture's colour under a tint.
 SDL_Color tinted(SDL_Color c, Color tint) {
     auto mix = [](Uint8 v, float t) { return static_cast<Uint8>(std::lround(v * std::clamp(t, 0.0f, 1.0f))); };
@@ -53,8 +71,9 @@ std::filesystem::path findFont(const std::filesystem::path& assets) {
     if (const char* env = std::getenv("ESCAPE_FONT"); env && *env && std::filesystem::is_regular_file(env, ec))
         return env;
     // The cooked font carries every character of the scenes' texts; the others are fallbacks.
-    const std::array<std::filesystem::path, 5> candidates{
-        assets / "fonts" / "game.otf",
+    const std::array<std::filesystem::path, 6> candidates{
+        wholeFont(assets),
+        firstSceneFont(assets),
         assets / "fonts" / "NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
@@ -65,6 +84,11 @@ std::filesystem::path findFont(const std::filesystem::path& assets) {
     return {};
 }
 
+std::filesystem::path wholeFont(const std::filesystem::path& assets) { return assets / "fonts" / "game.otf"; }
+std::filesystem::path firstSceneFont(const std::filesystem::path& assets) {
+    return assets / "fonts" / "first-scene.otf";
+}
+
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path assets, Log log, Budget budget)
     : renderer_(renderer),
       pictureDir_(assets / "pictures"),
@@ -73,6 +97,7 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
       pictures_(budget.pictureBytes, budget.idleFrames),
       texts_(budget.textBytes, budget.idleFrames),
       fontPath_(findFont(assets)) {
+    if (fontPath_ == firstSceneFont(assets)) wholeFontDue_ = wholeFont(assets);
     if (TTF_WasInit() == 0 && TTF_Init() != 0) log_(std::string("text cannot be drawn: ") + TTF_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -111,9 +136,21 @@ void CanvasPainter::forgetTextures() {
     pending_.clear();
 }
 
+void CanvasPainter::takeWholeFontOnceArrived() {
+    std::error_code ec;
+    if (wholeFontDue_.empty() || !std::filesystem::is_regular_file(wholeFontDue_, ec)) return;
+    fontPath_ = std::exchange(wholeFontDue_, {});
+    // The texts made so far show the same glyphs; they are made again all the same, so that none
+    // keeps a box for a character the cut font lacked.
+    texts_.clear();
+    if (font_) TTF_CloseFont(std::exchange(font_, nullptr));
+    fontReported_ = false;
+}
+
 void CanvasPainter::draw(const DrawList& list, const OverlayPainter& overlay) {
     PartTimer timed(costs_, TurnCosts::Part::Draw);
     drawing_ = true;
+    takeWholeFontOnceArrived();
     ++frame_;
     drawnBytes_ = 0;
     drawn_.clear();
@@ -364,7 +401,7 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
         if (fontReported_) return nullptr;
         std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);
         if (!fontPath_.empty() && fault.empty()) {
-            font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+            font_ = openFont(fontPath_, pixelSize, fontBytes_);
             if (!font_) fault = TTF_GetError();
         }
         if (!font_) {

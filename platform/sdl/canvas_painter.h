@@ -35,6 +35,11 @@ void buildFrameList(const World& world, const OpenDropdown* open, DrawList& out)
 
 // The font file for labels: one that covers Latin, Japanese and Korean text. Empty when none exists.
 std::filesystem::path findFont(const std::filesystem::path& assets);
+// The cooked font, and the one cut to the first scene's texts alone that the browser's first
+// package carries while the cooked one is on its way: the painter draws with the cut one until the
+// cooked one is there.
+std::filesystem::path wholeFont(const std::filesystem::path& assets);
+std::filesystem::path firstSceneFont(const std::filesystem::path& assets);
 
 class CanvasPainter {
 public:
@@ -207,6 +212,9 @@ private:
     std::filesystem::path fontPath_;
     TurnCosts* costs_ = nullptr;
     bool drawing_ = false;  // text laid out now is the drawing's, not made ahead
+    std::string fontBytes_;  // the open font's file, when it is opened from memory
+    std::filesystem::path wholeFontDue_;  // while drawing with the first scene's font
+    void takeWholeFontOnceArrived();
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -30,7 +29,11 @@ inline bool readAssetFile(const std::filesystem::path& file, std::string& bytes,
         why = "cannot read " + name;
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: a character at a time was an eighth of the browser's first picture decoding.
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    // A file cut meanwhile gives what it still holds, for the decoder to refuse.
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return true;
 }
 

@@ -144,7 +144,7 @@ void WindowedGame::Impl::present() {
                   [this] { painter->draw(shownList, runtime->overlay()); }, std::exchange(cutPending, false), now);
     // Kept to draw again should the next frame change the picture as a whole.
     std::swap(list, shownList);
-    if (presented++ == 0) afterFirstFrame();
+    ++presented;
     dirty = false;
     presentedMoving = presenting(now);
 }
@@ -152,7 +152,9 @@ void WindowedGame::Impl::present() {
 // What the first frame does not need waits until it is shown: the sound device (unless the game
 // asked for sound sooner) and the decoding ahead of the scene's pictures and sounds, whose worker
 // would take the processor from the first drawing (until then the painter reads a picture itself).
-// The scene's work is queued now, not at the next frame, which may be seconds away.
+// It runs at the start of the turn after the one that presented that frame: a browser shows a
+// canvas only once the turn that drew it has returned, and opening the sound device there took
+// longer than the drawing. The scene's work is queued then, before the turn may wait for input.
 void WindowedGame::Impl::afterFirstFrame() {
     keepLargeBlocksApart();
     platform->openAudio();
@@ -176,6 +178,7 @@ void WindowedGame::Impl::pace(Uint64 now, double freq) {
 
 bool WindowedGame::Impl::step() {
     if (costs) costs->clear();
+    if (presented > 0 && !media) afterFirstFrame();
     FrameInput input;
     {
         PartTimer timed(costs.get(), TurnCosts::Part::Events);

@@ -1,8 +1,9 @@
 // Loads the game into the page in the order a player needs it. The program and the first scene's
 // package (escapeAssetPackages[0]: the splash, the font, the settings) arrive before the game
 // starts, with a progress bar drawn meanwhile; the other packages follow one at a time while the
-// first screens play, the first scene's sounds first (the game asks escapeFileArriving about the
-// files it lacks when it starts). A scene change the game asks for before its package has been
+// first screens play, the first scene's sounds and the cooked font first (the game asks
+// escapeFileArriving about the sounds it lacks when it starts, and draws the first scene's words
+// with a font cut to them until the cooked one is there). A scene change the game asks for before its package has been
 // unpacked waits (Module.escapeSceneArrived answers no), that package is fetched next, and the bar
 // shows how much of it has come. Once every package is in, the window gets the event
 // 'escape-assets-arrived'.
@@ -112,24 +113,40 @@
     });
   }
 
+  // The drawing context is made while the program downloads: making it and turning on its
+  // extensions took a tenth of a second of the program's start. The program asks for one with the
+  // same attributes (SDL's: no alpha, a depth buffer, no stencil, no antialiasing) and is handed
+  // this one, its extensions turned on already (all but these two, as the program does).
+  function prepareCanvas() {
+    var gl = Module.canvas && Module.canvas.getContext &&
+             Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+    if (!gl) return;
+    (gl.getSupportedExtensions() || []).forEach(function (name) {
+      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) gl.getExtension(name);
+    });
+  }
+  setTimeout(prepareCanvas, 0);
+
   // Both asked for at once, before the program's script has run (the page's links have the browser
   // fetch them already; these requests are handed those answers). The program is compiled as it
-  // arrives.
+  // arrives, from its first bytes on, not from when the program's script has come and run.
   var firstPackage = fetchPackage(first, function (n) { startRead += n; });
   var programFile = fetchCounting(escapeWasmFile.file, 'application/wasm', function (n) { startRead += n; });
+  var compiled = WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(programFile)
+    : programFile.then(function (r) { return r.arrayBuffer(); }).then(function (bytes) { return WebAssembly.compile(bytes); });
+  // Told when the program's script asks for it (below), not before.
+  compiled.catch(function () {});
   var programReady;
   var program = new Promise(function (resolve) { programReady = resolve; });
 
   Module.instantiateWasm = function (imports, receive) {
-    var response = programFile;
-    var made = WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : response.then(function (r) { return r.arrayBuffer(); })
-                .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
-    made.then(function (result) {
-      receive(result.instance, result.module);
-      programReady();
-    }, stopped);
+    compiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        receive(instance, module);
+        programReady();
+      });
+    }).catch(stopped);
     return {};
   };
 

@@ -2,7 +2,7 @@
 before the room's pictures and sounds have arrived.
 
     pack_assets.py ASSET_DIR SITE_DIR LIST LOADER_JS WASM FIRST_SCENE [--then SCENE...] [--family GLOB...]
-                   [--sounds-later] [--page TEMPLATE]
+                   [--later PATH...] [--page TEMPLATE]
 
 A scene needs its scene file with every fragment it includes, and every cooked picture and sound
 whose name appears among its values. A family (GLOB, such as the flags) is needed whole by a scene
@@ -12,10 +12,12 @@ itself), because the program may need them at any moment; the page loads it befo
 starts. The other scenes follow in the order --then gives, then by name; each package holds what
 its scene needs that no earlier package holds, and names the packages its scene needs ("needs").
 A family travels in a package of its own after its first scene's, so that the scenes that share
-that scene's other files do not wait for it. With --sounds-later, the first package's sounds
-travel in a package of their own right after it (FIRST_SCENE-sounds): the first frame plays none,
-and the program starts without them (the page tells it they are on their way); every later scene
-needs them, since the first scene's objects (the sound service) play them in every scene.
+that scene's other files do not wait for it. With --later, the first package's files under each
+PATH (a file, or a folder given with a trailing slash: the sounds, the cooked font) travel in a
+package of their own right after it (FIRST_SCENE-later): the first frame plays no sound and draws
+its texts with a font cut to them, and the program starts without these (the page tells it they
+are on their way); every later scene needs them, since the first scene's objects (the sound
+service) play the sounds in every scene and every other scene's texts need the whole font.
 
 Writes SITE_DIR/assets-NAME.HASH.data (NAME: the scene's or the family's; HASH from the contents,
 so that a browser may keep a name for good), SITE_DIR/assets.js (the package table and the page's
@@ -109,6 +111,12 @@ def needs_of(scene, needs, everything, named_somewhere, order):
     return needs[scene] | (everything - named_somewhere if scene == order[0] else set())
 
 
+def under(rel, path):
+    """Whether the asset file REL is PATH, or lies in it when PATH ends with a slash."""
+    rel = rel.replace(os.sep, "/")
+    return rel.startswith(path) if path.endswith("/") else rel == path
+
+
 def family_name(glob):
     """A package name for a family: its glob's letters ("flag_*": "flag")."""
     return "".join(c for c in glob if c.isalnum()) or "family"
@@ -132,7 +140,7 @@ def main(argv):
     parser.add_argument("first_scene")
     parser.add_argument("--then", nargs="*", default=[])
     parser.add_argument("--family", nargs="*", default=[])
-    parser.add_argument("--sounds-later", action="store_true")
+    parser.add_argument("--later", nargs="*", default=[])
     parser.add_argument("--page")
     args = parser.parse_args(argv[1:])
 
@@ -164,14 +172,14 @@ def main(argv):
             placed.update(family[2])
             packages.append(family)
 
-    start_sounds = None
-    if args.sounds_later:
+    start_later = None
+    if args.later:
         first, _, files = packages[0]
-        sounds = [f for f in files if f.startswith("sounds/")]
-        if sounds:
-            start_sounds = f"{first}-sounds"
-            packages[0] = (first, first, [f for f in files if f not in sounds])
-            packages.insert(1, (start_sounds, None, sounds))
+        later = [f for f in files if any(under(f, path) for path in args.later)]
+        if later:
+            start_later = f"{first}-later"
+            packages[0] = (first, first, [f for f in files if f not in later])
+            packages.insert(1, (start_later, None, later))
 
     # A scene may need files that an earlier package holds: it has arrived once all of them have.
     holder = {f: name for name, _, files in packages for f in files}
@@ -179,10 +187,10 @@ def main(argv):
     table, written = [], []
     for package, scene, files in packages:
         holders = {holder[f] for f in needs_of(scene, needs, everything, named_somewhere, order)} if scene else {package}
-        if start_sounds and scene == order[0]:
-            holders.discard(start_sounds)
-        elif start_sounds and scene:
-            holders.add(start_sounds)
+        if start_later and scene == order[0]:
+            holders.discard(start_later)
+        elif start_later and scene:
+            holders.add(start_later)
         holders = sorted(holders, key=position.index)
         data, index = bytearray(), []
         for rel in files:

@@ -76,7 +76,7 @@
            path.indexOf('/', folder.length + 1) < 0;
   }
 
-  // Reads every stored file of the folder into the game's file system.
+  // Every stored entry, as [path, file] pairs.
   function readAll(db) {
     return new Promise(function (resolve, reject) {
       var tx = db.transaction(kStore, 'readonly');
@@ -89,15 +89,18 @@
       };
       tx.oncomplete = function () { resolve(found); };
       tx.onabort = function () { reject(tx.error); };
-    }).then(function (found) {
-      found.forEach(function (entry) {
-        var path = entry[0], file = entry[1];
-        // Only plain files right in the folder; anything else in the database is not ours.
-        if (!inFolder(path) || !file || !(file.contents instanceof Uint8Array)) return;
-        FS.writeFile(path, file.contents);
-        var when = file.timestamp instanceof Date ? file.timestamp.getTime() : Date.now();
-        FS.utime(path, when, when);
-      });
+    });
+  }
+
+  // Writes the stored files of the folder into the game's file system.
+  function fillFolder(found) {
+    found.forEach(function (entry) {
+      var path = entry[0], file = entry[1];
+      // Only plain files right in the folder; anything else in the database is not ours.
+      if (!inFolder(path) || !file || !(file.contents instanceof Uint8Array)) return;
+      FS.writeFile(path, file.contents);
+      var when = file.timestamp instanceof Date ? file.timestamp.getTime() : Date.now();
+      FS.utime(path, when, when);
     });
   }
 
@@ -203,34 +206,41 @@
       .then(function (kept) { Module.escapeStorageKept = kept; }, function () {});
   }
 
-  // Reads the saves into `path` and lets the game start; called by the game before its first frame.
-  function load(path) {
-    var start = function () {
-      elsewhere(false);
-      folder = path;
-      FS.mkdir(folder);
-      askToKeep();
-      var opening = firstOpening || openDatabase();
-      firstOpening = null;
-      return opening.then(readAll).catch(function (e) {
-        // The game starts without its saves rather than not at all, and leaves them as they are.
-        console.warn('escape-room: saved games cannot be read (' + (e && (e.name || e)) + ')');
-        unread = true;
-      }).then(function () { Module.escapePrefsReady = true; });
-    };
-    if (!navigator.locks) {
-      start();
-      return;
-    }
-    // Held until the page goes; a tab that finds it taken waits in line for it.
-    navigator.locks.request(kLock, { ifAvailable: true }, function (lock) {
-      if (lock) return start().then(held);
-      elsewhere(true);
-      return navigator.locks.request(kLock, function () { return start().then(held); });
-    });
-  }
+  // The saves, taken and read while the program downloads, since the game's first frame waits for
+  // them: the tab takes the saves (held until the page goes; a tab that finds them taken waits in
+  // line for them) and reads what is stored, which the game's start then writes into its folder.
   var release = null;
   function held() { return new Promise(function (resolve) { release = resolve; }); }
+  var stored = new Promise(function (resolve) {
+    var take = function () {
+      elsewhere(false);
+      resolve(openDatabase().then(readAll));
+      return held();
+    };
+    if (!navigator.locks) {
+      resolve(openDatabase().then(readAll));
+      return;
+    }
+    navigator.locks.request(kLock, { ifAvailable: true }, function (lock) {
+      if (lock) return take();
+      elsewhere(true);
+      return navigator.locks.request(kLock, take);
+    });
+  });
+  // Told when the game starts (load), not before.
+  stored.catch(function () {});
+
+  // Fills `path` with the saves and lets the game start; called by the game before its first frame.
+  function load(path) {
+    folder = path;
+    FS.mkdir(folder);
+    askToKeep();
+    stored.then(fillFolder).catch(function (e) {
+      // The game starts without its saves rather than not at all, and leaves them as they are.
+      console.warn('escape-room: saved games cannot be read (' + (e && (e.name || e)) + ')');
+      unread = true;
+    }).then(function () { Module.escapePrefsReady = true; });
+  }
 
   // Calls `done` once the latest copy is stored; a failing one is waited for while it is retried.
   function whenStored(done) {
@@ -258,8 +268,4 @@
   addEventListener('focus', retryNow);
 
   Module.escapeSaves = { load: load, copy: copy, whenStored: whenStored, ended: ended };
-  // Opened while the program downloads, since the game's first frame waits for the saves; opening
-  // reads and writes nothing, so a tab that does not own the saves may do it too. The start takes
-  // this opening as its own: if it failed, the saves count as unread.
-  var firstOpening = openDatabase();
 })();

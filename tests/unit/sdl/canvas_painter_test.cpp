@@ -1,12 +1,16 @@
 // A scene's plain background: drawn as the clear when it covers the whole output, as a fill
 // otherwise; either way the same pixels, the bars beside a letterboxed canvas stay black, and what
-// is drawn over the background still shows.
+// is drawn over the background still shows. Pictures read ahead and made at the output's size, and
+// the font that labels draw with while the cooked one is on its way.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -265,6 +269,78 @@ TEST_F(ScaledPicture, APictureMadeAheadTakesOverOnlyATextureTheBudgetWouldFree) 
         EXPECT_EQ(decodes, 1) << c.what;
         decodes = 0;
     }
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The browser's first package carries a font cut to the first scene's texts; the cooked font comes
+// after the first frame. Labels draw with the cut one until the cooked one is there, then with it.
+class FirstSceneFont : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove_all(assets);
+        fs::create_directories(assets / "fonts");
+        fs::create_directories(assets / "pictures");
+        fs::copy_file(fs::path(ESCAPE_ASSET_DIR) / "fonts" / "game.otf", firstSceneFont(assets));
+    }
+    void TearDown() override { fs::remove_all(assets); }
+
+    // Draws one white label on black; whether any of it shows.
+    bool drawLabel(CanvasPainter& painter, Output& out) {
+        SDL_SetRenderDrawColor(out.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(out.renderer);
+        DrawList list;
+        DrawItem label;
+        label.kind = DrawItem::Kind::Label;
+        label.rect = Rect{0, 0, 800, 200};
+        label.clip = kCanvasRect;
+        label.tint = Color{1, 1, 1, 1};
+        label.text = "presents";
+        label.fontSize = 60;
+        list.items.push_back(label);
+        painter.draw(list, OverlayPainter(Vec2{1080, 1920}));
+        SDL_RenderFlush(out.renderer);
+        for (int y = 860; y < 1060; y += 2)
+            for (int x = 140; x < 940; x += 2)
+                if (out.pixel(x, y) != 0) return true;
+        return false;
+    }
+
+    fs::path assets = fs::temp_directory_path() / ("escape-first-font-" + std::to_string(::getpid()));
+};
+
+TEST_F(FirstSceneFont, LabelsDrawWithItUntilTheCookedFontArrivesAndThenWithTheCookedOne) {
+    if (const char* env = std::getenv("ESCAPE_FONT"); env && *env) GTEST_SKIP() << "ESCAPE_FONT chooses the font";
+    Output out(1080, 1920);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    std::vector<std::string> log;
+    CanvasPainter painter(out.renderer, assets, [&](const std::string& line) { log.push_back(line); });
+    EXPECT_TRUE(drawLabel(painter, out)) << "the first scene's font drew nothing";
+    EXPECT_TRUE(log.empty()) << log.front();
+    // The cooked font arrives (damaged here, so that drawing with it shows): the label made with the
+    // cut font is made again with it.
+    std::ofstream(wholeFont(assets), std::ios::binary) << "not a font";
+    EXPECT_FALSE(drawLabel(painter, out));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(wholeFont(assets).string()), std::string::npos) << log[0];
+}
+
+TEST_F(FirstSceneFont, IsNotUsedWhenTheCookedFontIsThere) {
+    if (const char* env = std::getenv("ESCAPE_FONT"); env && *env) GTEST_SKIP() << "ESCAPE_FONT chooses the font";
+    fs::copy_file(firstSceneFont(assets), wholeFont(assets));
+    std::ofstream(firstSceneFont(assets), std::ios::binary | std::ios::trunc) << "not a font";
+    Output out(1080, 1920);
+    ASSERT_NE(out.renderer, nullptr) << SDL_GetError();
+    std::vector<std::string> log;
+    CanvasPainter painter(out.renderer, assets, [&](const std::string& line) { log.push_back(line); });
+    EXPECT_TRUE(drawLabel(painter, out));
     EXPECT_TRUE(log.empty()) << log.front();
 }
 

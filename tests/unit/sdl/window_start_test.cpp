@@ -1,5 +1,5 @@
 // The start and the end of the game's window on SDL's dummy drivers: the sound device waits for the
-// first frame unless the game asks for sound sooner, and once that frame is shown the first scene's
+// turn after the first frame's unless the game asks for sound sooner, and from then the first scene's
 // effects are decoded ahead and played from the device; the end for the process's exit, which leaves
 // SDL to the process, still commits the store.
 #include <gtest/gtest.h>
@@ -61,7 +61,10 @@ TEST_F(WindowStartTest, TheSoundDeviceOpensOnceTheFirstFrameIsShownAndTheScenesE
     while (game->presentedFrames() == 0 && game->step()) {
     }
     ASSERT_EQ(game->presentedFrames(), 1u);
-    EXPECT_FALSE(audio.silent()) << "not opened after the first frame";
+    // A browser shows the frame once the turn that drew it has returned: the device waits for the next.
+    EXPECT_TRUE(audio.silent()) << "opened in the turn that drew the first frame";
+    ASSERT_TRUE(game->step());
+    EXPECT_FALSE(audio.silent()) << "not opened in the turn after the first frame";
     // The splash names every effect; the worker decodes them while the splash waits.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!audio.hasClip("se00") && std::chrono::steady_clock::now() < until) {

@@ -1,6 +1,8 @@
 """Every character of every scene's texts is in the cooked font, unless the full font lacks it too.
 
-    font_covers_texts.py COOKED_FONT FULL_FONT SCENE_DIR
+    font_covers_texts.py COOKED_FONT FULL_FONT SCENES
+
+SCENES is the scene folder, or one scene file (the font cut to the first scene's texts).
 """
 import json
 import pathlib
@@ -26,7 +28,8 @@ source = TTCollection(full).fonts[0] if full.endswith(".ttc") else TTFont(full)
 available = set(source.getBestCmap())
 missing = {}
 count = 0
-for path in sorted(pathlib.Path(scenes).rglob("*.json")):
+scene_files = [pathlib.Path(scenes)] if pathlib.Path(scenes).is_file() else sorted(pathlib.Path(scenes).rglob("*.json"))
+for path in scene_files:
     for text in strings(json.loads(path.read_text(encoding="utf-8"))):
         for ch in text:
             if ord(ch) < 0x20 or ord(ch) not in available:

@@ -58,8 +58,8 @@ class PackAssets(unittest.TestCase):
         with open(path, "wb") as f:
             f.write(body)
 
-    def pack(self, *then, page=None, sounds_later=False):
-        extra = (["--page", page] if page else []) + (["--sounds-later"] if sounds_later else [])
+    def pack(self, *then, page=None, later=()):
+        extra = (["--page", page] if page else []) + (["--later", *later] if later else [])
         result = subprocess.run([sys.executable, PACKER, self.assets, self.site, os.path.join(self.tmp.name, "list.txt"),
                                  self.loader, self.wasm, "start", "--then", *then, "--family", "flag_*", *extra],
                                 capture_output=True, text=True)
@@ -98,27 +98,30 @@ class PackAssets(unittest.TestCase):
         self.assertEqual(needs["room"], ["ask", "room"])
         self.assertEqual(needs["flag"], ["flag"])
 
-    def test_the_first_scenes_sounds_follow_its_first_frame_and_every_later_scene_waits_for_them(self):
+    def test_the_first_scenes_sounds_and_font_follow_its_first_frame_and_every_later_scene_waits_for_them(self):
         self.write("scenes/start.json", json.dumps({"objects": [
             {"name": "A", "components": [{"type": "Picture", "picture": "logo"}]},
             {"name": "Sounds", "components": [{"type": "AudioManager", "clip": ["click"]}]}]}).encode())
         self.write("sounds/click.ogg", b"click")
         self.write("sounds/rain.ogg", b"rain")
-        self.assertEqual(self.pack("ask", "menu", sounds_later=True).returncode, 0)
+        self.write("fonts/first-scene.otf", b"cut font")
+        self.write("soundsx/not-a-sound.txt", b"x")
+        self.assertEqual(self.pack("ask", "menu", later=["sounds/", "fonts/game.otf"]).returncode, 0)
         table = self.table()
-        self.assertEqual([p["name"] for p in table], ["start", "start-sounds", "ask", "flag", "menu", "room"])
+        self.assertEqual([p["name"] for p in table], ["start", "start-later", "ask", "flag", "menu", "room"])
         held = {p["name"]: sorted(f[0] for f in p["files"]) for p in table}
-        self.assertEqual(held["start"], ["fonts/game.otf", "pictures/drawn_by_code.png", "pictures/logo.png",
-                                         "scenes/start.json", "settings.json"])
+        # A folder is matched whole and only itself; a file by its whole path.
+        self.assertEqual(held["start"], ["fonts/first-scene.otf", "pictures/drawn_by_code.png", "pictures/logo.png",
+                                         "scenes/start.json", "settings.json", "soundsx/not-a-sound.txt"])
         # Named by the first scene or by none: both are the program's from the start.
-        self.assertEqual(held["start-sounds"], ["sounds/click.ogg", "sounds/rain.ogg"])
+        self.assertEqual(held["start-later"], ["fonts/game.otf", "sounds/click.ogg", "sounds/rain.ogg"])
         # A later scene's own sounds stay with it.
         self.assertEqual(held["menu"], ["scenes/menu.json", "scenes/menu/part.json", "sounds/tune.ogg"])
         needs = {p["name"]: p["needs"] for p in table}
         self.assertEqual(needs["start"], ["start"])
-        self.assertEqual(needs["start-sounds"], ["start-sounds"])
-        self.assertEqual(needs["ask"], ["start-sounds", "ask", "flag"])
-        self.assertEqual(needs["room"], ["start-sounds", "ask", "room"])
+        self.assertEqual(needs["start-later"], ["start-later"])
+        self.assertEqual(needs["ask"], ["start-later", "ask", "flag"])
+        self.assertEqual(needs["room"], ["start-later", "ask", "room"])
 
     def test_the_packages_hold_the_files_bytes(self):
         self.assertEqual(self.pack("ask", "menu").returncode, 0)
