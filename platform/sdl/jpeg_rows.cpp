@@ -1,4 +1,4 @@
-#include "platform/sdl/jpeg_rows.h"
+#include "platform/sdl/picture_rows.h"
 
 #include <climits>
 #include <csetjmp>
@@ -30,7 +30,7 @@ void message(j_common_ptr info, int level) {
 
 // Holds nothing with a destructor across the jump's mark, as C's jump would pass over it; the sink
 // is called between the decoder's calls, never from inside them.
-bool decode(const unsigned char* data, unsigned long size, JpegRowSink& sink, Errors& errors, std::string& why) {
+bool decode(const unsigned char* data, unsigned long size, RowSink& sink, Errors& errors, std::string& why) {
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = fail;
@@ -67,7 +67,7 @@ bool decode(const unsigned char* data, unsigned long size, JpegRowSink& sink, Er
 
 }  // namespace
 
-bool readJpegRows(std::string_view bytes, JpegRowSink& sink, std::string& why) {
+bool readJpegRows(std::string_view bytes, RowSink& sink, std::string& why) {
     if (bytes.size() > ULONG_MAX) {
         why = "the file is too large";
         return false;

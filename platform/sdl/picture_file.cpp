@@ -9,7 +9,7 @@
 #include "platform/core/assets.h"
 #include "platform/sdl/file_bytes.h"
 #include "platform/sdl/jpeg_check.h"
-#include "platform/sdl/jpeg_rows.h"
+#include "platform/sdl/picture_rows.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -26,7 +26,7 @@ std::uint32_t argb(const stbi_uc* p) {
 // are one colour is noted on the file's pixels, and each `shrink` x `shrink` block becomes one pixel
 // of the surface, its colours weighted by their alpha so that the invisible colour of a transparent
 // pixel does not bleed into its visible neighbours. Only one row of blocks is summed at a time.
-class Rows final : public JpegRowSink {
+class Rows final : public RowSink {
 public:
     Rows(DecodedPicture& d, int shrink) : d_(d), shrink_(std::clamp(shrink, 1, kMaxPictureShrink)) {}
 
@@ -110,9 +110,10 @@ private:
     bool alpha_ = false, solid_ = true;
 };
 
-// Decodes the bytes into `d`, every `shrink` x `shrink` block of the file one pixel. A JPEG is
-// decoded a row at a time where libjpeg-turbo is there, so that its full-size pixels are never
-// held whole; the stb decoder (PNG, and JPEG in the browser) gives the whole picture at once.
+// Decodes the bytes into `d`, every `shrink` x `shrink` block of the file one pixel. On the desktop
+// a picture is decoded a row at a time (libjpeg-turbo, libpng), so that its full-size pixels are
+// never held whole; the stb decoder (in the browser, and for an interlaced PNG) gives the whole
+// picture at once.
 void decode(std::string_view bytes, const std::string& fileName, int maxSide, int shrink, DecodedPicture& d) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         d.why = "cannot read " + fileName + ": the file is too large";
@@ -139,10 +140,10 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, in
         return;
     }
     Rows rows(d, shrink);
-#ifdef ESCAPE_JPEG_ROWS
-    if (jpeg) {
+#ifdef ESCAPE_PICTURE_ROWS
+    if (jpeg || pngByRows(bytes)) {
         std::string why;
-        if (!readJpegRows(bytes, rows, why)) {
+        if (!(jpeg ? readJpegRows(bytes, rows, why) : readPngRows(bytes, rows, why))) {
             d.surface.reset();
             d.why = "cannot read " + fileName + ": " + why;
             return;

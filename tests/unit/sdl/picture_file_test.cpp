@@ -1,11 +1,13 @@
-// Reading the cooked pictures (palette PNG with transparency, JPEG) and writing a screenshot PNG
-// that reads back to the same pixels; a file that is not a picture, is cut short or claims more
+// Reading the cooked pictures (palette PNG with transparency, JPEG), a row at a time as the stb
+// decoders read them whole, and writing a screenshot PNG that reads back to the same pixels; a file that is not a picture, is cut short or claims more
 // pixels than the bound is refused with its name, the last before any pixel is decoded.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,8 @@
 
 #include "platform/sdl/picture_file.h"
 #include "tests/support/file_bytes.h"
+
+#include <stb_image.h>
 
 namespace engine {
 namespace {
@@ -93,9 +97,10 @@ TEST(PictureFile, PicturesThatCannotBeDecodedAreRefusedByName) {
         {"one pixel too wide", blackPng(kMaxPictureSide + 1, 1), kMaxPictureSide, "4097 x 1 is larger"},
         {"one pixel too tall", blackPng(1, kMaxPictureSide + 1), kMaxPictureSide, "1 x 4097 is larger"},
         {"larger than the renderer takes", blackPng(64, 64), 32, "64 x 64 is larger than 32 x 32"},
-        // The decoder would make room for the whole chunk before reading it.
+        // Read as it comes, the chunk runs past the file's end (the stb decoder would make room
+        // for the whole chunk first, and refuse it as out of memory).
         {"a PNG with a chunk that claims a gigabyte", png.substr(0, png.size() - 12) + bigEndian32(1u << 30) + "IDAT",
-         kMaxPictureSide, "outofmem"},
+         kMaxPictureSide, "cut short"},
         {"a PNG cut in half", png.substr(0, png.size() / 2), kMaxPictureSide, ""},
         {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), kMaxPictureSide, ""},
         {"a JPEG without its end", jpeg.substr(0, jpeg.size() - 2), kMaxPictureSide, ""},
@@ -168,6 +173,37 @@ TEST(PictureFile, EveryCookedPictureReads) {
         std::string why;
         Surface p(readPictureFile(entry.path(), why));
         EXPECT_NE(p.s, nullptr) << entry.path().filename() << ": " << why;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
+}
+
+// The desktop decodes a row at a time (libpng, libjpeg-turbo) what the browser decodes whole with
+// stb: the PNGs' pixels are the same, a JPEG's within the rounding that decoders of the format may
+// differ by.
+TEST(PictureFile, RowsGiveTheStbDecodersPixels) {
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(kPictures)) {
+        const std::string bytes = bytesOf(entry.path());
+        const bool jpeg = entry.path().extension() == ".jpg";
+        int w = 0, h = 0, channels = 0;
+        stbi_uc* whole = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                               &w, &h, &channels, 4);
+        ASSERT_NE(whole, nullptr) << entry.path().filename();
+        DecodedPicture rows = decodePictureBytes(bytes, entry.path().filename().string());
+        ASSERT_NE(rows.surface, nullptr) << rows.why;
+        ASSERT_EQ(rows.surface->w, w);
+        ASSERT_EQ(rows.surface->h, h);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const stbi_uc* p = whole + (static_cast<std::ptrdiff_t>(y) * w + x) * 4;
+                const std::uint32_t q = at(*rows.surface, x, y);
+                const int got[4] = {int(q >> 16 & 0xFF), int(q >> 8 & 0xFF), int(q & 0xFF), int(q >> 24)};
+                for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(got[c] - p[c]));
+            }
+        stbi_image_free(whole);
+        EXPECT_LE(worst, jpeg ? 3 : 0) << entry.path().filename();
         ++pictures;
     }
     EXPECT_GT(pictures, 100);
