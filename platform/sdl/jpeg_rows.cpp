@@ -14,9 +14,14 @@ namespace {
 // taken as a fault too.
 struct Errors {
     jpeg_error_mgr manager{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf back{};
     char message[JMSG_LENGTH_MAX] = {};
 };
+
+// A progressive file may have any number of scans, each a pass over the whole picture: a small file
+// could keep the decoder busy for minutes. Encoders write about ten.
+constexpr int kMostScans = 100;
 
 [[noreturn]] void fail(j_common_ptr info) {
     auto* errors = reinterpret_cast<Errors*>(info->err);
@@ -26,6 +31,13 @@ struct Errors {
 
 void message(j_common_ptr info, int level) {
     if (level < 0) fail(info);
+}
+
+void progressed(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMostScans) return;
+    auto* errors = reinterpret_cast<Errors*>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "it has more than %d scans", kMostScans);
+    std::longjmp(errors->back, 1);
 }
 
 // Holds nothing with a destructor across the jump's mark, as C's jump would pass over it; the sink
@@ -41,6 +53,8 @@ bool decode(const unsigned char* data, unsigned long size, RowSink& sink, Errors
         return false;
     }
     jpeg_create_decompress(&info);
+    errors.progress.progress_monitor = progressed;
+    info.progress = &errors.progress;
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_RGBA;

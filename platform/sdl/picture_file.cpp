@@ -28,9 +28,16 @@ std::uint32_t argb(const stbi_uc* p) {
 // pixel does not bleed into its visible neighbours. Only one row of blocks is summed at a time.
 class Rows final : public RowSink {
 public:
-    Rows(DecodedPicture& d, int shrink) : d_(d), shrink_(std::clamp(shrink, 1, kMaxPictureShrink)) {}
+    Rows(DecodedPicture& d, int maxSide, int shrink)
+        : d_(d), maxSide_(maxSide), shrink_(std::clamp(shrink, 1, kMaxPictureShrink)) {}
 
     unsigned char* begin(int width, int height, std::string& why) override {
+        // The size was looked at from the header already; the decoder's own reading of it is held
+        // to the same bound.
+        if (width <= 0 || height <= 0 || width > maxSide_ || height > maxSide_) {
+            why = "the decoder finds it " + std::to_string(width) + " x " + std::to_string(height);
+            return nullptr;
+        }
         w_ = width;
         h_ = height;
         sw_ = (w_ + shrink_ - 1) / shrink_;
@@ -102,7 +109,7 @@ private:
     }
 
     DecodedPicture& d_;
-    int shrink_;
+    int maxSide_, shrink_;
     int w_ = 0, h_ = 0, sw_ = 0, y_ = 0;
     std::vector<std::uint32_t> sums_;  // red, green, blue weighted by alpha, and alpha, of each block
     std::vector<stbi_uc> row_;
@@ -139,7 +146,7 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, in
                 std::to_string(maxSide) + " x " + std::to_string(maxSide);
         return;
     }
-    Rows rows(d, shrink);
+    Rows rows(d, maxSide, shrink);
 #ifdef ESCAPE_PICTURE_ROWS
     if (jpeg || pngByRows(bytes)) {
         std::string why;
@@ -162,7 +169,7 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, in
         for (int y = 0; y < h; ++y) rows.take(rgba + static_cast<std::ptrdiff_t>(y) * w * 4);
         rows.finish();
     } else {
-        d.why = why;
+        d.why = "cannot read " + fileName + ": " + why;
     }
     stbi_image_free(rgba);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "platform/sdl/picture_file.h"
 #include "tests/support/file_bytes.h"
 
+#include <jpeglib.h>
 #include <stb_image.h>
 
 namespace engine {
@@ -165,6 +167,51 @@ TEST(PictureFile, JpegsTheDecoderWouldMisreadAreRefused) {
         EXPECT_EQ(d.surface, nullptr) << c.what;
         EXPECT_NE(d.why.find(c.reason), std::string::npos) << c.what << ": " << d.why;
     }
+}
+
+// A grey JPEG of 16 x 16 pixels in `scans` progressive scans: the DC terms, then each AC term in a
+// first scan and a refinement of it (at most 127 scans).
+std::string progressiveJpeg(int scans) {
+    std::vector<jpeg_scan_info> script;
+    script.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k <= 63; ++k) script.push_back({1, {0}, k, k, 0, 1});
+    for (int k = 1; k <= 63; ++k) script.push_back({1, {0}, k, k, 1, 0});
+    script.resize(static_cast<std::size_t>(scans));
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = script.data();
+    info.num_scans = scans;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(x * 16 + y);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+// A progressive file's scans each pass over the whole picture: a small file of thousands would keep
+// the decoder busy for long, so past a hundred it is refused.
+TEST(PictureFile, AJpegOfTooManyScansIsRefused) {
+    DecodedPicture fine = decodePictureBytes(progressiveJpeg(100), "fine.jpg");
+    EXPECT_NE(fine.surface, nullptr) << fine.why;
+    DecodedPicture many = decodePictureBytes(progressiveJpeg(127), "many.jpg");
+    EXPECT_EQ(many.surface, nullptr);
+    EXPECT_NE(many.why.find("more than 100 scans"), std::string::npos) << many.why;
 }
 
 TEST(PictureFile, EveryCookedPictureReads) {
