@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/assets.h"
@@ -53,28 +54,42 @@ public:
     }
     void row() override { take(row_.data()); }
 
-    // The next row of the file, `w` RGBA pixels.
+    // The next row of the file, `w` RGBA pixels, in one pass over them.
     void take(const stbi_uc* rgba) {
-        if (y_ == 0) head_ = argb(rgba);
-        for (int x = 0; x < w_; ++x) {
-            const stbi_uc* p = rgba + static_cast<std::ptrdiff_t>(x) * 4;
-            alpha_ |= p[3] != 0xFF;
-            solid_ &= argb(p) == head_;
+        if (y_ == 0) {
+            head_ = argb(rgba);
+            std::memcpy(&headBytes_, rgba, 4);
         }
+        bool alpha = false, solid = true;
+        const stbi_uc* p = rgba;
         if (shrink_ == 1) {
             auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(d_.surface->pixels) + y_ * d_.surface->pitch);
-            for (int x = 0; x < w_; ++x) out[x] = argb(rgba + static_cast<std::ptrdiff_t>(x) * 4);
+            for (int x = 0; x < w_; ++x, p += 4) {
+                std::uint32_t bytes = 0;
+                std::memcpy(&bytes, p, 4);
+                alpha |= p[3] != 0xFF;
+                solid &= bytes == headBytes_;
+                out[x] = argb(p);
+            }
         } else {
-            for (int x = 0; x < w_; ++x) {
-                const stbi_uc* p = rgba + static_cast<std::ptrdiff_t>(x) * 4;
-                std::uint32_t* sum = sums_.data() + static_cast<std::size_t>(x / shrink_) * 4;
-                sum[0] += std::uint32_t{p[0]} * p[3];
-                sum[1] += std::uint32_t{p[1]} * p[3];
-                sum[2] += std::uint32_t{p[2]} * p[3];
-                sum[3] += p[3];
+            std::uint32_t* sum = sums_.data();
+            for (int bx = 0; bx < sw_; ++bx, sum += 4) {
+                const int n = std::min(shrink_, w_ - bx * shrink_);
+                for (int i = 0; i < n; ++i, p += 4) {
+                    std::uint32_t bytes = 0;
+                    std::memcpy(&bytes, p, 4);
+                    alpha |= p[3] != 0xFF;
+                    solid &= bytes == headBytes_;
+                    sum[0] += std::uint32_t{p[0]} * p[3];
+                    sum[1] += std::uint32_t{p[1]} * p[3];
+                    sum[2] += std::uint32_t{p[2]} * p[3];
+                    sum[3] += p[3];
+                }
             }
             if ((y_ + 1) % shrink_ == 0 || y_ + 1 == h_) emitBlocks(y_ % shrink_ + 1);
         }
+        alpha_ |= alpha;
+        solid_ &= solid;
         ++y_;
     }
 
@@ -113,7 +128,8 @@ private:
     int w_ = 0, h_ = 0, sw_ = 0, y_ = 0;
     std::vector<std::uint32_t> sums_;  // red, green, blue weighted by alpha, and alpha, of each block
     std::vector<stbi_uc> row_;
-    std::uint32_t head_ = 0;
+    std::uint32_t head_ = 0;       // the first pixel, as ARGB
+    std::uint32_t headBytes_ = 0;  // and as the decoder's bytes
     bool alpha_ = false, solid_ = true;
 };
 
