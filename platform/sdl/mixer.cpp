@@ -29,7 +29,7 @@ std::unique_ptr<Stream> Mixer::play(int voice, std::shared_ptr<const Clip> clip,
     if (!valid(voice)) return nullptr;
     Voice& v = voices_[static_cast<std::size_t>(voice)];
     std::unique_ptr<Stream> before = start(v, volume);
-    v.clip = clip && clip->frames() > 0 ? std::move(clip) : nullptr;
+    v.clip = clip && clip->playable() ? std::move(clip) : nullptr;
     v.loop = loop;
     return before;
 }
@@ -76,12 +76,22 @@ int Mixer::pick(int first, int last) const {
 void Mixer::mixClip(Voice& v, std::size_t frames) {
     const std::vector<std::int16_t>& s = v.clip->samples;
     const std::size_t length = v.clip->frames();
+    const bool mono = v.clip->channels == 1;
     std::size_t done = 0;
     while (done < frames && v.clip) {
         std::size_t run = std::min(frames - done, length - v.at);
-        const std::int16_t* from = s.data() + v.at * 2;
         std::int32_t* to = sum_.data() + done * 2;
-        for (std::size_t i = 0; i < run * 2; ++i) to[i] += from[i] * v.gain / kUnity;
+        if (mono) {
+            const std::int16_t* from = s.data() + v.at;
+            for (std::size_t i = 0; i < run; ++i) {
+                const std::int32_t sample = from[i] * v.gain / kUnity;
+                to[2 * i] += sample;
+                to[2 * i + 1] += sample;
+            }
+        } else {
+            const std::int16_t* from = s.data() + v.at * 2;
+            for (std::size_t i = 0; i < run * 2; ++i) to[i] += from[i] * v.gain / kUnity;
+        }
         done += run;
         v.at += run;
         if (v.at == length) {

@@ -1,6 +1,6 @@
 #pragma once
-// The mixing of the game's sound, apart from the sound device: clips decoded to 16-bit stereo and
-// streams decoded as they play sound on voices, each with its own volume and loop, and the device
+// The mixing of the game's sound, apart from the sound device: clips decoded whole to 16-bit samples
+// and streams decoded as they play sound on voices, each with its own volume and loop, and the device
 // asks for the next frames of all of them added together. Not thread-safe: the device's thread
 // calls mix() while the caller holds the device's lock for everything else.
 #include <cstddef>
@@ -11,10 +11,13 @@
 
 namespace engine {
 
-// A whole sound, interleaved left and right samples.
+// A whole sound at the mixer's rate in its file's own channels: one, or two interleaved left and
+// right. A mono effect is kept mono, in half the bytes, and the mixer plays it on both sides.
 struct Clip {
     std::vector<std::int16_t> samples;
-    std::size_t frames() const { return samples.size() / 2; }
+    int channels = 2;
+    bool playable() const { return (channels == 1 || channels == 2) && frames() > 0; }
+    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
 };
 
 // A sound decoded a buffer at a time while its voice plays (music): 16-bit stereo at the mixer's

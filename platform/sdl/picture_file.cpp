@@ -4,11 +4,13 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/assets.h"
 #include "platform/sdl/file_bytes.h"
 #include "platform/sdl/jpeg_check.h"
+#include "platform/sdl/picture_rows.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -21,34 +23,128 @@ std::uint32_t argb(const stbi_uc* p) {
     return std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
 }
 
-// One pixel of the surface from a block of `n` x `m` RGBA pixels: colours weighted by their alpha,
-// so that the invisible colour of a transparent pixel does not bleed into its visible neighbours.
-std::uint32_t average(const stbi_uc* block, int stride, int n, int m) {
-    std::uint32_t r = 0, g = 0, b = 0, a = 0;
-    for (int y = 0; y < m; ++y) {
-        const stbi_uc* p = block + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < n; ++x, p += 4) {
-            r += std::uint32_t{p[0]} * p[3];
-            g += std::uint32_t{p[1]} * p[3];
-            b += std::uint32_t{p[2]} * p[3];
-            a += p[3];
+// The file's rows, as they come, into the picture: whether some pixel is not opaque and whether all
+// are one colour is noted on the file's pixels, and each `shrink` x `shrink` block becomes one pixel
+// of the surface, its colours weighted by their alpha so that the invisible colour of a transparent
+// pixel does not bleed into its visible neighbours. Only one row of blocks is summed at a time.
+class Rows final : public RowSink {
+public:
+    Rows(DecodedPicture& d, int maxSide, int shrink)
+        : d_(d), maxSide_(maxSide), shrink_(std::clamp(shrink, 1, kMaxPictureShrink)) {}
+
+    unsigned char* begin(int width, int height, std::string& why) override {
+        // The size was looked at from the header already; the decoder's own reading of it is held
+        // to the same bound.
+        if (width <= 0 || height <= 0 || width > maxSide_ || height > maxSide_) {
+            why = "the decoder finds it " + std::to_string(width) + " x " + std::to_string(height);
+            return nullptr;
+        }
+        w_ = width;
+        h_ = height;
+        sw_ = (w_ + shrink_ - 1) / shrink_;
+        d_.shrink = shrink_;
+        d_.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, sw_, (h_ + shrink_ - 1) / shrink_, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!d_.surface) {
+            why = SDL_GetError();
+            return nullptr;
+        }
+        sums_.assign(static_cast<std::size_t>(sw_) * 4, 0);
+        row_.resize(static_cast<std::size_t>(w_) * 4);
+        return row_.data();
+    }
+    void row() override { take(row_.data()); }
+
+    // The next row of the file, `w` RGBA pixels, in one pass over them.
+    void take(const stbi_uc* rgba) {
+        if (y_ == 0) {
+            head_ = argb(rgba);
+            std::memcpy(&headBytes_, rgba, 4);
+        }
+        bool alpha = false, solid = true;
+        const stbi_uc* p = rgba;
+        if (shrink_ == 1) {
+            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(d_.surface->pixels) + y_ * d_.surface->pitch);
+            for (int x = 0; x < w_; ++x, p += 4) {
+                std::uint32_t bytes = 0;
+                std::memcpy(&bytes, p, 4);
+                alpha |= p[3] != 0xFF;
+                solid &= bytes == headBytes_;
+                out[x] = argb(p);
+            }
+        } else {
+            std::uint32_t* sum = sums_.data();
+            for (int bx = 0; bx < sw_; ++bx, sum += 4) {
+                const int n = std::min(shrink_, w_ - bx * shrink_);
+                for (int i = 0; i < n; ++i, p += 4) {
+                    std::uint32_t bytes = 0;
+                    std::memcpy(&bytes, p, 4);
+                    alpha |= p[3] != 0xFF;
+                    solid &= bytes == headBytes_;
+                    sum[0] += std::uint32_t{p[0]} * p[3];
+                    sum[1] += std::uint32_t{p[1]} * p[3];
+                    sum[2] += std::uint32_t{p[2]} * p[3];
+                    sum[3] += p[3];
+                }
+            }
+            if ((y_ + 1) % shrink_ == 0 || y_ + 1 == h_) emitBlocks(y_ % shrink_ + 1);
+        }
+        alpha_ |= alpha;
+        solid_ &= solid;
+        ++y_;
+    }
+
+    // The whole picture taken: a picture of one colour made smaller is one pixel, which stretched
+    // draws the same.
+    void finish() {
+        d_.alpha = alpha_;
+        d_.solid = solid_;
+        d_.colour = SDL_Color{static_cast<Uint8>(head_ >> 16), static_cast<Uint8>(head_ >> 8), static_cast<Uint8>(head_),
+                              static_cast<Uint8>(head_ >> 24)};
+        if (!solid_ || shrink_ == 1 || (d_.surface->w == 1 && d_.surface->h == 1)) return;
+        d_.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!d_.surface) {
+            d_.why = SDL_GetError();
+            return;
+        }
+        *static_cast<std::uint32_t*>(d_.surface->pixels) = head_;
+    }
+
+private:
+    // One row of the surface from the sums of its blocks, `m` rows of the file tall.
+    void emitBlocks(int m) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(d_.surface->pixels) + y_ / shrink_ * d_.surface->pitch);
+        for (int x = 0; x < sw_; ++x) {
+            std::uint32_t* sum = sums_.data() + static_cast<std::size_t>(x) * 4;
+            const auto count = static_cast<std::uint32_t>(std::min(shrink_, w_ - x * shrink_) * m);
+            const std::uint32_t a = sum[3];
+            auto channel = [a](std::uint32_t v) { return (v + a / 2) / a; };
+            out[x] = a == 0 ? 0 : (a + count / 2) / count << 24 | channel(sum[0]) << 16 | channel(sum[1]) << 8 | channel(sum[2]);
+            sum[0] = sum[1] = sum[2] = sum[3] = 0;
         }
     }
-    const std::uint32_t count = static_cast<std::uint32_t>(n * m);
-    if (a == 0) return 0;
-    auto channel = [a](std::uint32_t v) { return (v + a / 2) / a; };
-    return (a + count / 2) / count << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
-}
 
-// Decodes the bytes into `d`, noting while the pixels are turned into ARGB whether some pixel is
-// not opaque and whether all are one colour; every `shrink` x `shrink` block becomes one pixel.
+    DecodedPicture& d_;
+    int maxSide_, shrink_;
+    int w_ = 0, h_ = 0, sw_ = 0, y_ = 0;
+    std::vector<std::uint32_t> sums_;  // red, green, blue weighted by alpha, and alpha, of each block
+    std::vector<stbi_uc> row_;
+    std::uint32_t head_ = 0;       // the first pixel, as ARGB
+    std::uint32_t headBytes_ = 0;  // and as the decoder's bytes
+    bool alpha_ = false, solid_ = true;
+};
+
+// Decodes the bytes into `d`, every `shrink` x `shrink` block of the file one pixel. On the desktop
+// a picture is decoded a row at a time (libjpeg-turbo, libpng), so that its full-size pixels are
+// never held whole; the stb decoder (in the browser, and for an interlaced PNG) gives the whole
+// picture at once.
 void decode(std::string_view bytes, const std::string& fileName, int maxSide, int shrink, DecodedPicture& d) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         d.why = "cannot read " + fileName + ": the file is too large";
         return;
     }
     // The decoder reads a JPEG's tables as they come, also for its size: the file is looked over first.
-    if (looksLikeJpeg(bytes)) {
+    const bool jpeg = looksLikeJpeg(bytes);
+    if (jpeg) {
         if (std::string fault = jpegFault(bytes); !fault.empty()) {
             d.why = "cannot read " + fileName + ": " + fault;
             return;
@@ -66,40 +162,30 @@ void decode(std::string_view bytes, const std::string& fileName, int maxSide, in
                 std::to_string(maxSide) + " x " + std::to_string(maxSide);
         return;
     }
+    Rows rows(d, maxSide, shrink);
+#ifdef ESCAPE_PICTURE_ROWS
+    if (jpeg || pngByRows(bytes)) {
+        std::string why;
+        if (!(jpeg ? readJpegRows(bytes, rows, why) : readPngRows(bytes, rows, why))) {
+            d.surface.reset();
+            d.why = "cannot read " + fileName + ": " + why;
+            return;
+        }
+        rows.finish();
+        return;
+    }
+#endif
     stbi_uc* rgba = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (!rgba) {
         d.why = "cannot read " + fileName + ": " + stbi_failure_reason();
         return;
     }
-    const std::uint32_t head = argb(rgba);
-    d.solid = true;
-    const stbi_uc* from = rgba;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x, from += 4) {
-            d.alpha |= from[3] != 0xFF;
-            d.solid &= argb(from) == head;
-        }
-    d.colour = SDL_Color{static_cast<Uint8>(head >> 16), static_cast<Uint8>(head >> 8), static_cast<Uint8>(head),
-                         static_cast<Uint8>(head >> 24)};
-    shrink = std::clamp(shrink, 1, kMaxPictureShrink);
-    d.shrink = shrink;
-    // Made smaller, a picture of one colour is one pixel: stretched, it draws the same.
-    const int sw = d.solid && shrink > 1 ? 1 : (w + shrink - 1) / shrink;
-    const int sh = d.solid && shrink > 1 ? 1 : (h + shrink - 1) / shrink;
-    d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!d.surface) {
-        d.why = SDL_GetError();
-        stbi_image_free(rgba);
-        return;
-    }
-    const int stride = w * 4;
-    for (int y = 0; y < sh; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(d.surface->pixels) + y * d.surface->pitch);
-        const int m = std::min(shrink, h - y * shrink);
-        for (int x = 0; x < sw; ++x) {
-            const stbi_uc* block = rgba + static_cast<std::ptrdiff_t>(y) * shrink * stride + static_cast<std::ptrdiff_t>(x) * shrink * 4;
-            row[x] = shrink == 1 ? argb(block) : average(block, stride, std::min(shrink, w - x * shrink), m);
-        }
+    std::string why;
+    if (rows.begin(w, h, why)) {
+        for (int y = 0; y < h; ++y) rows.take(rgba + static_cast<std::ptrdiff_t>(y) * w * 4);
+        rows.finish();
+    } else {
+        d.why = "cannot read " + fileName + ": " + why;
     }
     stbi_image_free(rgba);
 }

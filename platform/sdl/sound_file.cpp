@@ -108,14 +108,17 @@ bool decodeAll(std::string_view bytes, std::vector<std::int16_t>& pcm, int& chan
     Decoder d;
     if (!openChecked(bytes, source, d.file, channels, rate, why)) return false;
     const ogg_int64_t longest = static_cast<ogg_int64_t>(SoundBounds::kMaxSeconds) * rate;
-    // The length the pages tell may be wrong in a damaged file: the buffer grows with what is
-    // decoded, and the bound holds for that too.
-    const auto frameBytes = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
+    const auto perFrame = static_cast<std::size_t>(channels);
+    // Room for the length the pages tell (held to the bound above) and one chunk, so that the
+    // buffer does not grow by doubling past what the sound needs. That length may be wrong in a
+    // damaged file: the buffer then grows with what is decoded, and the bound holds for that too.
+    pcm.reserve((static_cast<std::size_t>(std::max<ogg_int64_t>(ov_pcm_total(&d.file, 0), 0)) + kChunkFrames) * perFrame);
+    const std::size_t frameBytes = perFrame * sizeof(std::int16_t);
     std::size_t frames = 0;
     while (true) {
-        pcm.resize((frames + kChunkFrames) * static_cast<std::size_t>(channels));
+        pcm.resize((frames + kChunkFrames) * perFrame);
         int section = 0;
-        long got = ov_read(&d.file, reinterpret_cast<char*>(pcm.data() + frames * static_cast<std::size_t>(channels)),
+        long got = ov_read(&d.file, reinterpret_cast<char*>(pcm.data() + frames * perFrame),
                            static_cast<int>(kChunkFrames * frameBytes), kBigEndian, 2, 1, &section);
         if (got < 0) {
             why = kDamagedData;
@@ -128,7 +131,7 @@ bool decodeAll(std::string_view bytes, std::vector<std::int16_t>& pcm, int& chan
             return false;
         }
     }
-    pcm.resize(frames * static_cast<std::size_t>(channels));
+    pcm.resize(frames * perFrame);
     if (frames == 0) {
         why = kNoSound;
         return false;
@@ -144,14 +147,18 @@ std::shared_ptr<const Clip> decodeSound(std::string_view bytes, int rate, std::s
     long from = 0;
     if (!decodeAll(bytes, pcm, channels, from, why)) return nullptr;
     auto clip = std::make_shared<Clip>();
-    if (channels == kChannels && from == rate) {
+    // Effects stay decoded while their scene lasts: they keep their file's channels, and no spare
+    // room is kept past their last sample.
+    clip->channels = channels;
+    if (from == rate) {
         clip->samples = std::move(pcm);
+        clip->samples.shrink_to_fit();
         return clip;
     }
-    // Any other shape of sound is turned into the mixer's own by SDL's converter, in the clip itself.
+    // Another rate is turned into the mixer's by SDL's converter, in the clip itself.
+    const auto ch = static_cast<Uint8>(channels);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), static_cast<int>(from), AUDIO_S16SYS,
-                          kChannels, rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, ch, static_cast<int>(from), AUDIO_S16SYS, ch, rate) < 0) {
         why = SDL_GetError();
         return nullptr;
     }
@@ -170,6 +177,7 @@ std::shared_ptr<const Clip> decodeSound(std::string_view bytes, int rate, std::s
         return nullptr;
     }
     clip->samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+    clip->samples.shrink_to_fit();
     return clip;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The game's sound files: an Ogg Vorbis stream decoded by the reference decoder (libvorbisfile,
-// made to survive damaged input) and turned into the mixer's 16-bit stereo, either whole (effects)
-// or a buffer at a time as it plays (music). What is damaged, cut short or out of bounds is refused
-// with the reason before anything large is made of it.
+// made to survive damaged input) at the mixer's rate, either whole in the file's own channels
+// (effects) or a buffer at a time as it plays, in the mixer's 16-bit stereo (music). What is
+// damaged, cut short or out of bounds is refused with the reason before anything large is made of it.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,8 +21,8 @@ struct SoundBounds {
     static constexpr long kMaxSeconds = 300;
 };
 
-// The sound in `bytes` as a clip of `rate` frames a second; null with the reason when it is not one
-// whole Ogg Vorbis stream within the bounds.
+// The sound in `bytes` as a clip of `rate` frames a second in the file's channels; null with the
+// reason when it is not one whole Ogg Vorbis stream within the bounds.
 std::shared_ptr<const Clip> decodeSound(std::string_view bytes, int rate, std::string& why);
 // The same for a file; the reason then names the file.
 std::shared_ptr<const Clip> readSoundFile(const std::filesystem::path& file, int rate, std::string& why);

@@ -2,7 +2,7 @@
 // and as a stream read a buffer at a time, and the length the silent run reads from the headers. Each input goes in twice: as it is (the page check
 // refuses nearly all of it) and with its pages' checksums mended as an encoder would write them,
 // which takes changed headers and sound data on to the Vorbis decoder. Whatever the bytes, a clip
-// of whole stereo frames within the length bound comes back, or a reason; never a crash or a leak.
+// of whole mono or stereo frames within the length bound comes back, or a reason; never a crash or a leak.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,8 @@ void decode(std::string_view bytes) {
         require(!why.empty(), "a refused sound has a reason");
         return;
     }
-    require(clip->samples.size() % 2 == 0, "a clip is whole stereo frames");
+    require(clip->channels == 1 || clip->channels == 2, "a clip is mono or stereo");
+    require(clip->samples.size() % static_cast<std::size_t>(clip->channels) == 0, "a clip is whole frames");
     // The converter's edges may add a few frames to the bound's length.
     require(clip->frames() <= static_cast<std::size_t>(engine::SoundBounds::kMaxSeconds + 1) * kRate,
             "a clip is within the length bound");

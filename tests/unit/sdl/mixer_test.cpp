@@ -1,6 +1,6 @@
-// The mixer's arithmetic: clips copied at their volume, voices added and held within 16 bits, a
-// looping clip wrapping inside one buffer, a clip that ends freeing its voice, and which voice an
-// effect takes when all are busy; a stream played beside clips, ended by its fault on its voice
+// The mixer's arithmetic: clips copied at their volume, a mono clip on both sides, voices added and
+// held within 16 bits, a looping clip wrapping inside one buffer, a clip that ends freeing its
+// voice, and which voice an effect takes when all are busy; a stream played beside clips, ended by its fault on its voice
 // alone, and handed back to be let go of outside the device's lock.
 #include <gtest/gtest.h>
 
@@ -50,6 +50,18 @@ TEST(Mixer, AClipPlaysOnceAtItsVolumeAndFreesItsVoice) {
     EXPECT_FALSE(m.playing(1));
     m.play(0, clipOf({100, -200}), false, 0.5f);
     EXPECT_EQ(lefts(mixFrames(m, 2)), (std::vector<std::int16_t>{50, -100}));
+}
+
+TEST(Mixer, AMonoClipPlaysOnBothSidesAtItsVolumeAndLoops) {
+    auto mono = std::make_shared<Clip>();
+    mono->channels = 1;
+    mono->samples = {100, -200, 300};
+    Mixer m(2);
+    m.play(0, mono, true, 0.5f);
+    m.play(1, clipOf({1000, 1000, 1000, 1000}, 1000), false, 1.0f);
+    EXPECT_EQ(mixFrames(m, 4), (std::vector<std::int16_t>{1050, 2050, 900, 1900, 1150, 2150, 1050, 2050}));
+    EXPECT_TRUE(m.playing(0));
+    EXPECT_FALSE(m.playing(1));
 }
 
 TEST(Mixer, ALoopWrapsWithinOneBufferAndKeepsPlaying) {
@@ -103,6 +115,11 @@ TEST(Mixer, VoicesOutOfRangeAndEmptyClipsAreIgnored) {
     m.play(3, clipOf({1}), false, 1.0f);
     m.play(0, std::make_shared<Clip>(), false, 1.0f);
     EXPECT_FALSE(m.playing(0));
+    auto odd = std::make_shared<Clip>();
+    odd->channels = 3;
+    odd->samples = {1, 2, 3};
+    m.play(0, odd, false, 1.0f);
+    EXPECT_FALSE(m.playing(0)) << "a clip of neither one nor two channels";
     EXPECT_FALSE(m.playing(3));
     EXPECT_EQ(lefts(mixFrames(m, 1)).front(), 0);
 }

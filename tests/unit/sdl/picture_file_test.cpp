@@ -1,11 +1,14 @@
-// Reading the cooked pictures (palette PNG with transparency, JPEG) and writing a screenshot PNG
-// that reads back to the same pixels; a file that is not a picture, is cut short or claims more
+// Reading the cooked pictures (palette PNG with transparency, JPEG), a row at a time as the stb
+// decoders read them whole, and writing a screenshot PNG that reads back to the same pixels; a file that is not a picture, is cut short or claims more
 // pixels than the bound is refused with its name, the last before any pixel is decoded.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,9 @@
 
 #include "platform/sdl/picture_file.h"
 #include "tests/support/file_bytes.h"
+
+#include <jpeglib.h>
+#include <stb_image.h>
 
 namespace engine {
 namespace {
@@ -93,9 +99,10 @@ TEST(PictureFile, PicturesThatCannotBeDecodedAreRefusedByName) {
         {"one pixel too wide", blackPng(kMaxPictureSide + 1, 1), kMaxPictureSide, "4097 x 1 is larger"},
         {"one pixel too tall", blackPng(1, kMaxPictureSide + 1), kMaxPictureSide, "1 x 4097 is larger"},
         {"larger than the renderer takes", blackPng(64, 64), 32, "64 x 64 is larger than 32 x 32"},
-        // The decoder would make room for the whole chunk before reading it.
+        // Read as it comes, the chunk runs past the file's end (the stb decoder would make room
+        // for the whole chunk first, and refuse it as out of memory).
         {"a PNG with a chunk that claims a gigabyte", png.substr(0, png.size() - 12) + bigEndian32(1u << 30) + "IDAT",
-         kMaxPictureSide, "outofmem"},
+         kMaxPictureSide, "cut short"},
         {"a PNG cut in half", png.substr(0, png.size() / 2), kMaxPictureSide, ""},
         {"a JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), kMaxPictureSide, ""},
         {"a JPEG without its end", jpeg.substr(0, jpeg.size() - 2), kMaxPictureSide, ""},
@@ -162,12 +169,88 @@ TEST(PictureFile, JpegsTheDecoderWouldMisreadAreRefused) {
     }
 }
 
+// A grey JPEG of 16 x 16 pixels in `scans` progressive scans: the DC terms, then each AC term in a
+// first scan and a refinement of it (at most 127 scans).
+std::string progressiveJpeg(int scans) {
+    std::vector<jpeg_scan_info> script;
+    script.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k <= 63; ++k) script.push_back({1, {0}, k, k, 0, 1});
+    for (int k = 1; k <= 63; ++k) script.push_back({1, {0}, k, k, 1, 0});
+    script.resize(static_cast<std::size_t>(scans));
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = script.data();
+    info.num_scans = scans;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(x * 16 + y);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+// A progressive file's scans each pass over the whole picture: a small file of thousands would keep
+// the decoder busy for long, so past a hundred it is refused.
+TEST(PictureFile, AJpegOfTooManyScansIsRefused) {
+    DecodedPicture fine = decodePictureBytes(progressiveJpeg(100), "fine.jpg");
+    EXPECT_NE(fine.surface, nullptr) << fine.why;
+    DecodedPicture many = decodePictureBytes(progressiveJpeg(127), "many.jpg");
+    EXPECT_EQ(many.surface, nullptr);
+    EXPECT_NE(many.why.find("more than 100 scans"), std::string::npos) << many.why;
+}
+
 TEST(PictureFile, EveryCookedPictureReads) {
     int pictures = 0;
     for (const auto& entry : fs::directory_iterator(kPictures)) {
         std::string why;
         Surface p(readPictureFile(entry.path(), why));
         EXPECT_NE(p.s, nullptr) << entry.path().filename() << ": " << why;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
+}
+
+// The desktop decodes a row at a time (libpng, libjpeg-turbo) what the browser decodes whole with
+// stb: the PNGs' pixels are the same, a JPEG's within the rounding that decoders of the format may
+// differ by.
+TEST(PictureFile, RowsGiveTheStbDecodersPixels) {
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(kPictures)) {
+        const std::string bytes = bytesOf(entry.path());
+        const bool jpeg = entry.path().extension() == ".jpg";
+        int w = 0, h = 0, channels = 0;
+        stbi_uc* whole = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                               &w, &h, &channels, 4);
+        ASSERT_NE(whole, nullptr) << entry.path().filename();
+        DecodedPicture rows = decodePictureBytes(bytes, entry.path().filename().string());
+        ASSERT_NE(rows.surface, nullptr) << rows.why;
+        ASSERT_EQ(rows.surface->w, w);
+        ASSERT_EQ(rows.surface->h, h);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const stbi_uc* p = whole + (static_cast<std::ptrdiff_t>(y) * w + x) * 4;
+                const std::uint32_t q = at(*rows.surface, x, y);
+                const int got[4] = {int(q >> 16 & 0xFF), int(q >> 8 & 0xFF), int(q & 0xFF), int(q >> 24)};
+                for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(got[c] - p[c]));
+            }
+        stbi_image_free(whole);
+        EXPECT_LE(worst, jpeg ? 3 : 0) << entry.path().filename();
         ++pictures;
     }
     EXPECT_GT(pictures, 100);

@@ -1,6 +1,7 @@
-// Decoding sound files: the cooked sounds and a sound of another rate become the mixer's 44100 Hz
-// stereo; damaged headers, absurd rates and channel counts, lengths past the bound, damaged or
-// missing pages, a cut and a second stream are refused with a reason before any sound is made.
+// Decoding sound files: the cooked sounds and a sound of another rate become clips at the mixer's
+// 44100 Hz in their own channels; damaged headers, absurd rates and channel counts, lengths past
+// the bound, damaged or missing pages, a cut and a second stream are refused with a reason before
+// any sound is made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,24 +51,29 @@ std::string withIdentification(const std::string& ogg, std::size_t field, std::u
     return p.joined();
 }
 
-TEST(SoundFile, CookedSoundsBecomeStereoAtTheMixersRate) {
-    int files = 0;
+TEST(SoundFile, CookedSoundsKeepTheirChannelsAtTheMixersRate) {
+    int files = 0, mono = 0;
     for (const auto& entry : fs::directory_iterator(kSounds)) {
         std::string why;
         auto clip = readSoundFile(entry.path(), kRate, why);
         ASSERT_NE(clip, nullptr) << entry.path().filename() << ": " << why;
-        EXPECT_EQ(clip->samples.size() % 2, 0u);
-        // Mono effects are doubled into both channels, frame for frame.
+        ASSERT_TRUE(clip->channels == 1 || clip->channels == 2) << entry.path().filename();
+        EXPECT_EQ(clip->samples.size() % static_cast<std::size_t>(clip->channels), 0u);
         EXPECT_EQ(clip->frames() * 1000 / kRate, oggVorbisFileLengthMs(entry.path())) << entry.path().filename();
+        // Kept while their scene lasts: no room past the last sample.
+        EXPECT_EQ(clip->samples.capacity(), clip->samples.size()) << entry.path().filename();
+        mono += clip->channels == 1;
         ++files;
     }
     EXPECT_GT(files, 10);
+    EXPECT_GT(mono, 10) << "the effects are cooked mono and stay so";
 }
 
 TEST(SoundFile, AnotherRateIsConvertedToTheMixersRate) {
     std::string why;
     auto clip = readSoundFile(kFixtures / "tone_22050_stereo.ogg", kRate, why);
     ASSERT_NE(clip, nullptr) << why;
+    EXPECT_EQ(clip->channels, 2);
     // 0.25 s at 22050 Hz: 5512 frames, twice as many at 44100 Hz, give or take the converter's edge.
     EXPECT_NEAR(static_cast<double>(clip->frames()), 11025, 64);
     std::int32_t loudest = 0;
