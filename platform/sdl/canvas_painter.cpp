@@ -11,7 +11,6 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
-#include "platform/sdl/font_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
 
@@ -81,6 +80,12 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
     setShrink(shrinkFor(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)}));
+}
+
+void CanvasPainter::takeFont(LabelFont font) {
+    if (font_ || !font.get()) return;
+    fontSize_ = font.pixels();
+    font_ = font.release();
 }
 
 void CanvasPainter::setShrink(int shrink) {
@@ -333,18 +338,14 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
     if (TextBlock* b = texts_.use(key, frame_)) return b;
     if (!font_) {
         if (fontReported_) return nullptr;
-        std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);
-        if (!fontPath_.empty() && fault.empty()) {
-            font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
-            if (!font_) fault = TTF_GetError();
-        }
+        std::string fault;
+        if (!fontPath_.empty()) takeFont(openLabelFont(fontPath_, pixelSize, fault));
         if (!font_) {
             fontReported_ = true;
             log_(fontPath_.empty() ? std::string("no font for labels was found; set ESCAPE_FONT to one")
                                    : "font " + fontPath_.string() + " cannot be opened: " + fault);
             return nullptr;
         }
-        fontSize_ = pixelSize;
     }
     if (fontSize_ != pixelSize) {
         TTF_SetFontSize(font_, pixelSize);

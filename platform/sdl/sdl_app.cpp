@@ -23,6 +23,9 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame after a long stall (a dragged window, a debugger) counts as this long, not as the stall.
 constexpr float kLongestFrame = 0.1f;
+// The smallest window the player can drag the game to: its labels still readable.
+constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = 320;
 
 // glibc serves a large block from its heap once one of that size was freed, and a heap in pieces is
 // not given back: every change of the window's size makes pictures of text and the graphics
@@ -76,7 +79,6 @@ bool WindowedGame::Impl::takeEvents(FrameInput& input) {
     for (const PointerEvent& p : turn.pointer)
         if (p.kind == PointerEvent::Kind::Down) motion.press(p.canvas, now);
     input.pointer = std::move(turn.pointer);
-    input.widgets = &widgets;
     return true;
 }
 
@@ -143,11 +145,13 @@ void WindowedGame::Impl::present() {
     presentedMoving = presenting(now);
 }
 
-// What the first frame does not need waits until it is shown: the sound device (unless the game
-// asked for sound sooner) and the decoding ahead of the scene's pictures and sounds, whose worker
-// would take the processor from the first drawing (until then the painter reads a picture itself).
-// The scene's work is queued now, not at the next frame, which may be seconds away.
+// What the first frame does not need waits until it is shown: the window's least size (a round trip
+// to the display server), the sound device (unless the game asked for sound sooner) and the decoding
+// ahead of the scene's pictures and sounds, whose worker would take the processor from the first
+// drawing (until then the painter reads a picture itself). The scene's work is queued now, not at the
+// next frame, which may be seconds away.
 void WindowedGame::Impl::afterFirstFrame() {
+    SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
     keepLargeBlocksApart();
     platform->openAudio();
     media = std::make_unique<SceneMedia>(*painter, platform->sdlAudio(), *runtime, assets);
@@ -168,7 +172,11 @@ void WindowedGame::Impl::pace(Uint64 now, double freq) {
 
 bool WindowedGame::Impl::step() {
     FrameInput input;
-    if (!takeEvents(input)) return false;
+    input.widgets = &widgets;
+    // The first turn draws before it reads the window's events: they are those of its showing, which
+    // the first frame answers anyway, and reading them costs round trips to the display server that
+    // the first frame would wait for. A quit asked for meanwhile is read at the next turn.
+    if (frames > 0 && !takeEvents(input)) return false;
     Uint64 now = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     if (waitForInput(input, now, freq)) return true;
