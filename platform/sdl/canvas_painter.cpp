@@ -71,7 +71,7 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
       pictures_(budget.pictureBytes, budget.idleFrames),
       texts_(budget.textBytes, budget.idleFrames),
       fontPath_(findFont(assets)) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) log_(std::string("text cannot be drawn: ") + TTF_GetError());
+    if (std::string why; !startFontLibrary(why)) log_("text cannot be drawn: " + why);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         for (int limit : {info.max_texture_width, info.max_texture_height})
@@ -105,7 +105,7 @@ CanvasPainter::~CanvasPainter() {
     texts_.clear();
     runtime_.clear();
     pending_.clear();
-    if (font_) TTF_CloseFont(font_);
+    if (font_) fontLibrary().closeFont(font_);
 }
 
 void CanvasPainter::forgetTextures() {
@@ -348,21 +348,22 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
         }
     }
     if (fontSize_ != pixelSize) {
-        TTF_SetFontSize(font_, pixelSize);
+        fontLibrary().setFontSize(font_, pixelSize);
         fontSize_ = pixelSize;
     }
-    MeasureText measure = [this](const std::string& s) {
+    const FontLibrary& ttf = fontLibrary();
+    MeasureText measure = [this, &ttf](const std::string& s) {
         int w = 0, h = 0;
-        TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+        ttf.sizeUTF8(font_, s.c_str(), &w, &h);
         return static_cast<float>(w);
     };
     TextBlock block;
-    block.lineSkip = TTF_FontLineSkip(font_);
+    block.lineSkip = ttf.fontLineSkip(font_);
     std::size_t bytes = 0;
     for (const std::string& line : wrapLines(words, wrapPixels, measure)) {
         Line out;
         if (!line.empty()) {
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* s = ttf.renderUTF8Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255})) {
                 out.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
                 out.w = s->w;
                 out.h = s->h;

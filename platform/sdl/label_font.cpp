@@ -5,10 +5,11 @@
 namespace engine {
 
 LabelFont openLabelFont(const std::filesystem::path& file, int pixels, std::string& fault) {
-    fault = fontFileFault(file);
+    const FontLibrary& ttf = fontLibrary();
+    fault = ttf.loaded() ? fontFileFault(file) : ttf.why;
     if (!fault.empty()) return {};
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, 0);
-    if (!font) fault = TTF_GetError();
+    TTF_Font* font = ttf.openFontIndex(file.c_str(), pixels, 0);
+    if (!font) fault = SDL_GetError();
     return LabelFont(font, pixels);
 }
 

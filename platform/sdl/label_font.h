@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/font_library.h"
+
 namespace engine {
 
 // An open font, closed when it goes; null when none opened.
@@ -25,7 +27,7 @@ public:
     LabelFont(const LabelFont&) = delete;
     LabelFont& operator=(const LabelFont&) = delete;
     ~LabelFont() {
-        if (font_) TTF_CloseFont(font_);
+        if (font_) fontLibrary().closeFont(font_);
     }
 
     TTF_Font* get() const { return font_; }
@@ -42,7 +44,8 @@ private:
 };
 
 // The font at `file`, `pixels` high, after its file is looked over (fontFileFault); without one,
-// `fault` says why. The font library must be started (TTF_Init), and no other thread use it meanwhile.
+// `fault` says why. The font library must be started (startFontLibrary), and no other thread use it
+// meanwhile.
 LabelFont openLabelFont(const std::filesystem::path& file, int pixels, std::string& fault);
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "platform/core/canvas_overlay.h"
+#include "platform/sdl/font_library.h"
 #include "platform/sdl/window_game.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ void keepLargeBlocksApart() {
 }  // namespace
 
 SdlSession::~SdlSession() {
-    if (TTF_WasInit()) TTF_Quit();
+    if (const FontLibrary* ttf = fontLibraryIfLoaded(); ttf && ttf->loaded() && ttf->wasInit()) ttf->quit();
     if (video && !leftForExit) SDL_Quit();
 }
 

@@ -2,7 +2,6 @@
 // while the runtime is built, every scene checked, the labels' font opened and the first scene's
 // pictures read, then the first scene. The window shows once the check has passed.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <future>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/font_library.h"
 #include "platform/sdl/label_font.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/window_game.h"
@@ -105,11 +105,10 @@ std::future<Ahead> prepareAside(WindowedGame::Impl& game, const RuntimeOptions& 
         buildRuntime(game, options, registerTypes);
         game.runtime->checkScenes();
         Ahead ahead;
-        if (std::filesystem::path font = findFont(options.assets); !font.empty() && (TTF_WasInit() || TTF_Init() == 0)) {
-            // A font that cannot be opened is told by the painter, at the first label that needs it.
-            std::string fault;
+        // A font that cannot be opened is told by the painter, at the first label that needs it.
+        std::string fault;
+        if (std::filesystem::path font = findFont(options.assets); !font.empty() && startFontLibrary(fault))
             ahead.font = openLabelFont(font, kFirstFontPixels, fault);
-        }
         ahead.pictures = decodePictures(options.assets / "pictures", game.runtime->firstScenePictures(), shrink);
         return ahead;
     });
