@@ -2,7 +2,8 @@
 # Where the time to the first frame goes, stretch by stretch, for the game, the bare window and the
 # bare window drawing one picture (and another build's game with BEFORE set to its window_idle), on
 # one Xvfb display: RUNS rounds (default 21), each in a fresh random order, every program run with
-# bench/start_marks.c loaded. Prints the median of each stretch for every program, then the median
+# bench/start_marks.c loaded, PAUSE seconds (default 0.3) after the one before (as in
+# bench/idle_cpu.sh). Prints the median of each stretch for every program, then the median
 # over the rounds of each program's stretch less the bare window's in the same round.
 #   bench/start_marks.sh [BUILD_DIR]
 # Needs Xvfb (Debian package xvfb) and python3.
@@ -24,6 +25,7 @@ for round in $(seq "${RUNS:-21}"); do
       before) set -- "$BEFORE" ;;
       *) set -- "$bare" "$mode" ;;
     esac
+    sleep "${PAUSE:-0.3}"
     line=$(ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy LD_PRELOAD="$marks" "$@" 0 2>&1 >/dev/null | grep '^start_marks ')
     echo "$round $mode ${line#start_marks }"
   done
@@ -46,10 +48,10 @@ def span(m, a, b):
 def med(values):
     values = [v for v in values if v is not None]
     return "%8.1f" % statistics.median(values) if values else "%8s" % "-"
-print("%-22s" % "median, ms" + "".join("%10s" % p for p in programs) + "   " + "".join("%10s" % (p + "-wait") for p in programs if p != "wait"))
+print("%-22s" % "median, ms" + "".join("%10s" % p for p in programs) + "   " + "".join("%15s" % (p + " - wait") for p in programs if p != "wait"))
 for name, a, b in stretches:
     row = "%-22s" % name + "".join("  " + med(span(r[p], a, b) for r in rounds.values() if p in r) for p in programs)
-    row += "   " + "".join("  " + med(span(r[p], a, b) - span(r["wait"], a, b) for r in rounds.values()
+    row += "   " + "".join("       " + med(span(r[p], a, b) - span(r["wait"], a, b) for r in rounds.values()
                                      if p in r and "wait" in r and span(r[p], a, b) is not None and span(r["wait"], a, b) is not None)
                            for p in programs if p != "wait")
     print(row)
