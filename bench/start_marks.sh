@@ -26,8 +26,9 @@ for round in $(seq "${RUNS:-21}"); do
       *) set -- "$bare" "$mode" ;;
     esac
     sleep "${PAUSE:-0.3}"
-    line=$(ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy LD_PRELOAD="$marks" "$@" 0 2>&1 >/dev/null | grep '^start_marks ')
-    echo "$round $mode ${line#start_marks }"
+    line=$(ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy LD_PRELOAD="$marks" "$@" 0 2>&1 >/dev/null | grep '^start_marks ' || true)
+    # A run that printed no marks (it failed) is left out and counted.
+    if [ -n "$line" ]; then echo "$round $mode ${line#start_marks }"; else echo "$mode gave no marks in round $round" >&2; fi
   done
 done >"$lines"
 
