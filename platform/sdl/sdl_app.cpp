@@ -3,6 +3,9 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -12,7 +15,6 @@
 
 #include "platform/core/canvas_overlay.h"
 #include "platform/sdl/font_library.h"
-#include "platform/sdl/heap_policy.h"
 #include "platform/sdl/window_game.h"
 
 namespace engine {
@@ -24,6 +26,17 @@ constexpr float kLongestFrame = 0.1f;
 // The smallest window the player can drag the game to: its labels still readable.
 constexpr int kMinimumWidth = 180;
 constexpr int kMinimumHeight = 320;
+
+// glibc serves a large block from its heap once one of that size was freed, and a heap in pieces is
+// not given back: every change of the window's size makes pictures of text and the graphics
+// driver's buffers anew at another size, and the process would grow with each. A fixed threshold
+// keeps large blocks mapped on their own, returned when freed. Set once the first frame is shown:
+// the start, which frees and makes many large blocks, keeps glibc's reuse of them.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 }  // namespace
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/sdl/font_library.h"
-#include "platform/sdl/heap_policy.h"
 #include "platform/sdl/label_font.h"
 #include "platform/sdl/picture_file.h"
 #include "platform/sdl/window_game.h"
@@ -175,7 +174,6 @@ std::unique_ptr<WindowedGame> WindowedGame::open(const RuntimeOptions& options,
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    growHeapInLargeSteps();
     auto impl = std::make_unique<Impl>();
     impl->platform = std::make_unique<SdlPlatform>(options.assets, std::move(device));
     const std::string noDisplay = connect(*impl);
