@@ -21,6 +21,13 @@ target_compile_definitions(window_idle PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_
 add_dependencies(window_idle game_assets)
 add_executable(bare_window bare_window.cpp)
 target_link_libraries(bare_window PRIVATE SDL2::SDL2)
+# Loaded into the window programs by bench/start_marks.sh; not into instrumented builds, whose
+# runtime would have to come first.
+if(NOT (ESCAPE_SANITIZE OR ESCAPE_FUZZ))
+  add_library(start_marks MODULE start_marks.c)
+  target_include_directories(start_marks PRIVATE $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(start_marks PRIVATE ${CMAKE_DL_LIBS})
+endif()
 add_executable(window_resize window_resize.cpp)
 target_link_libraries(window_resize PRIVATE game_types engine_headless engine_sdl SDL2::SDL2)
 target_compile_definitions(window_resize PRIVATE ESCAPE_ASSET_DIR="${ESCAPE_ASSET_DIR}")

@@ -34,7 +34,10 @@ rm -rf "$out"
 # after the other, RUNS rounds, each round in a fresh random order (the first program of a round
 # tends to start slower). With BEFORE set to another build's window_idle, it runs in every round too.
 # Besides the ratio of the medians, the median of each round's own ratio to the bare window, which
-# a host slowing down or speeding up during the run moves less.
+# a host slowing down or speeding up during the run moves less. Each program starts PAUSE seconds
+# (default 0.3) after the one before has ended, as a player's start finds the display: back to back,
+# the display server was still letting go of the last program's window and renderer, and the next
+# program's SDL_Init waited for it (15 to 20 ms more, and most for a program after the game).
 runs=${RUNS:-15}
 firsts=$(mktemp)
 for round in $(seq "$runs"); do
@@ -44,6 +47,7 @@ for round in $(seq "$runs"); do
       before) set -- "$BEFORE" ;;
       *) set -- "$bare" "$mode" ;;
     esac
+    sleep "${PAUSE:-0.3}"
     ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0 | sed "s/^game /$mode /; s/first_frame_ms=\([0-9.]*\).*/\1/; s/^/$round /"
   done
 done >"$firsts"

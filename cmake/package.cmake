@@ -87,7 +87,10 @@ set(CPACK_PACKAGE_CONTACT "${ESCAPE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries' packages are computed from the program (dpkg-shlibdeps).
+# The libraries' packages are computed from the program (dpkg-shlibdeps), but for the font library,
+# which the program loads itself once it is running (platform/sdl/font_library.h): its package from
+# the version that brought the newest function the game calls (TTF_SetFontSize).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-ttf-2.0-0 (>= 2.0.18)")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -12,8 +12,6 @@
 #include "platform/core/canvas_overlay.h"
 #include "platform/core/platform.h"
 #include "platform/core/world.h"
-#include "platform/sdl/file_bytes.h"
-#include "platform/sdl/font_file.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/widgets.h"
 
@@ -34,23 +32,6 @@ void tintTexture(SDL_Texture* t, Color c) {
 }
 
 SDL_FRect frect(const PixelRect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
-
-// The cooked fonts are read whole and opened from memory: the font library reads its file in many
-// small pieces, which in the browser are each a call into its file system. Larger fonts (the
-// system's collections) are read as the library needs them.
-constexpr std::uintmax_t kFontInMemoryBytes = std::uintmax_t{4} << 20;
-
-TTF_Font* openFont(const std::filesystem::path& file, int pixelSize, std::string& bytes) {
-    std::error_code ec;
-    std::string why;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (!ec && size <= kFontInMemoryBytes && readAssetFile(file, bytes, why)) {
-        if (SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
-            return TTF_OpenFontIndexRW(memory, 1, pixelSize, 0);
-    }
-    bytes.clear();
-    return TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
-}
 
 // A plain picture's colour under a tint.
 SDL_Color tinted(SDL_Color c, Color tint) {
@@ -98,7 +79,7 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
       texts_(budget.textBytes, budget.idleFrames),
       fontPath_(findFont(assets)) {
     if (fontPath_ == firstSceneFont(assets)) wholeFontDue_ = wholeFont(assets);
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) log_(std::string("text cannot be drawn: ") + TTF_GetError());
+    if (std::string why; !startFontLibrary(why)) log_("text cannot be drawn: " + why);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         for (int limit : {info.max_texture_width, info.max_texture_height})
@@ -107,6 +88,12 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, std::filesystem::path asset
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
     setShrink(shrinkFor(Vec2{static_cast<float>(area.w), static_cast<float>(area.h)}));
+}
+
+void CanvasPainter::takeFont(LabelFont font) {
+    if (font_ || !font.get()) return;
+    fontSize_ = font.pixels();
+    font_ = font.release(fontBytes_);
 }
 
 void CanvasPainter::setShrink(int shrink) {
@@ -126,7 +113,7 @@ CanvasPainter::~CanvasPainter() {
     texts_.clear();
     runtime_.clear();
     pending_.clear();
-    if (font_) TTF_CloseFont(font_);
+    if (font_) fontLibrary().closeFont(font_);
 }
 
 void CanvasPainter::forgetTextures() {
@@ -143,7 +130,8 @@ void CanvasPainter::takeWholeFontOnceArrived() {
     // The texts made so far show the same glyphs; they are made again all the same, so that none
     // keeps a box for a character the cut font lacked.
     texts_.clear();
-    if (font_) TTF_CloseFont(std::exchange(font_, nullptr));
+    if (font_) fontLibrary().closeFont(std::exchange(font_, nullptr));
+    fontBytes_.clear();
     fontReported_ = false;
 }
 
@@ -399,35 +387,32 @@ const CanvasPainter::TextBlock* CanvasPainter::text(const std::string& words, in
     PartTimer timed(drawing_ ? costs_ : nullptr, TurnCosts::Part::DrawText);
     if (!font_) {
         if (fontReported_) return nullptr;
-        std::string fault = fontPath_.empty() ? std::string() : fontFileFault(fontPath_);
-        if (!fontPath_.empty() && fault.empty()) {
-            font_ = openFont(fontPath_, pixelSize, fontBytes_);
-            if (!font_) fault = TTF_GetError();
-        }
+        std::string fault;
+        if (!fontPath_.empty()) takeFont(openLabelFont(fontPath_, pixelSize, fault));
         if (!font_) {
             fontReported_ = true;
             log_(fontPath_.empty() ? std::string("no font for labels was found; set ESCAPE_FONT to one")
                                    : "font " + fontPath_.string() + " cannot be opened: " + fault);
             return nullptr;
         }
-        fontSize_ = pixelSize;
     }
     if (fontSize_ != pixelSize) {
-        TTF_SetFontSize(font_, pixelSize);
+        fontLibrary().setFontSize(font_, pixelSize);
         fontSize_ = pixelSize;
     }
-    MeasureText measure = [this](const std::string& s) {
+    const FontLibrary& ttf = fontLibrary();
+    MeasureText measure = [this, &ttf](const std::string& s) {
         int w = 0, h = 0;
-        TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+        ttf.sizeUTF8(font_, s.c_str(), &w, &h);
         return static_cast<float>(w);
     };
     TextBlock block;
-    block.lineSkip = TTF_FontLineSkip(font_);
+    block.lineSkip = ttf.fontLineSkip(font_);
     std::size_t bytes = 0;
     for (const std::string& line : wrapLines(words, wrapPixels, measure)) {
         Line out;
         if (!line.empty()) {
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* s = ttf.renderUTF8Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255})) {
                 out.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
                 out.w = s->w;
                 out.h = s->h;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/draw_list.h"
+#include "platform/sdl/label_font.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/lru_cache.h"
 #include "platform/sdl/picture_file.h"
@@ -68,6 +69,9 @@ public:
     // Pictures read ahead (on another thread while the window opened) for the next drawing, which
     // only makes their textures.
     void preload(std::vector<std::pair<std::string, DecodedPicture>> pictures);
+    // The labels' font opened ahead (openLabelFont with findFont's file), used from the first label
+    // on; without one the first label opens the file itself and tells why it cannot.
+    void takeFont(LabelFont font);
     // The renderer lost its textures (a device reset): they are made again as they are drawn.
     void forgetTextures();
     // Where a picture not yet made into a texture comes from when it is to be drawn; without a

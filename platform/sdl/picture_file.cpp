@@ -221,9 +221,10 @@ DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std:
 }
 
 std::vector<std::pair<std::string, DecodedPicture>> decodePictures(const std::filesystem::path& pictureDir,
-                                                                   const std::vector<std::string>& names) {
+                                                                   const std::vector<std::string>& names,
+                                                                   int shrink) {
     std::vector<std::pair<std::string, DecodedPicture>> out;
-    for (const std::string& name : names) out.emplace_back(name, decodePicture(pictureDir, name));
+    for (const std::string& name : names) out.emplace_back(name, decodePicture(pictureDir, name, kMaxPictureSide, shrink));
     return out;
 }
 

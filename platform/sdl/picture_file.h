@@ -43,7 +43,8 @@ DecodedPicture decodePictureBytes(std::string_view bytes, const std::string& fil
 DecodedPicture decodePicture(const std::filesystem::path& pictureDir, const std::string& name,
                              int maxSide = kMaxPictureSide, int shrink = 1);
 std::vector<std::pair<std::string, DecodedPicture>> decodePictures(const std::filesystem::path& pictureDir,
-                                                                   const std::vector<std::string>& names);
+                                                                   const std::vector<std::string>& names,
+                                                                   int shrink = 1);
 
 // The pixels of an ARGB8888 surface, without their alpha, as the bytes of a PNG file.
 bool encodePng(const SDL_Surface& surface, std::string& png, std::string& why);

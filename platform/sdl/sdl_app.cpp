@@ -3,7 +3,6 @@
 #include "platform/sdl/sdl_app.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "platform/core/canvas_overlay.h"
+#include "platform/sdl/font_library.h"
 #include "platform/sdl/window_game.h"
 
 namespace engine {
@@ -23,6 +23,9 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame after a long stall (a dragged window, a debugger) counts as this long, not as the stall.
 constexpr float kLongestFrame = 0.1f;
+// The smallest window the player can drag the game to: its labels still readable.
+constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = 320;
 
 // glibc serves a large block from its heap once one of that size was freed, and a heap in pieces is
 // not given back: every change of the window's size makes pictures of text and the graphics
@@ -38,7 +41,7 @@ void keepLargeBlocksApart() {
 }  // namespace
 
 SdlSession::~SdlSession() {
-    if (TTF_WasInit()) TTF_Quit();
+    if (const FontLibrary* ttf = fontLibraryIfLoaded(); ttf && ttf->loaded() && ttf->wasInit()) ttf->quit();
     if (video && !leftForExit) SDL_Quit();
 }
 
@@ -76,7 +79,6 @@ bool WindowedGame::Impl::takeEvents(FrameInput& input) {
     for (const PointerEvent& p : turn.pointer)
         if (p.kind == PointerEvent::Kind::Down) motion.press(p.canvas, now);
     input.pointer = std::move(turn.pointer);
-    input.widgets = &widgets;
     return true;
 }
 
@@ -149,13 +151,15 @@ void WindowedGame::Impl::present() {
     presentedMoving = presenting(now);
 }
 
-// What the first frame does not need waits until it is shown: the sound device (unless the game
-// asked for sound sooner) and the decoding ahead of the scene's pictures and sounds, whose worker
-// would take the processor from the first drawing (until then the painter reads a picture itself).
-// It runs at the start of the turn after the one that presented that frame: a browser shows a
-// canvas only once the turn that drew it has returned, and opening the sound device there took
-// longer than the drawing. The scene's work is queued then, before the turn may wait for input.
+// What the first frame does not need waits until it is shown: the window's least size (a round trip
+// to the display server), the sound device (unless the game asked for sound sooner) and the decoding
+// ahead of the scene's pictures and sounds, whose worker would take the processor from the first
+// drawing (until then the painter reads a picture itself). It runs at the start of the turn after
+// the one that presented that frame: a browser shows a canvas only once the turn that drew it has
+// returned, and opening the sound device there took longer than the drawing. The scene's work is
+// queued then, before the turn may wait for input.
 void WindowedGame::Impl::afterFirstFrame() {
+    SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
     keepLargeBlocksApart();
     platform->openAudio();
     media = std::make_unique<SceneMedia>(*painter, platform->sdlAudio(), *runtime, assets);
@@ -180,7 +184,11 @@ bool WindowedGame::Impl::step() {
     if (costs) costs->clear();
     if (presented > 0 && !media) afterFirstFrame();
     FrameInput input;
-    {
+    input.widgets = &widgets;
+    // The first turn draws before it reads the window's events: they are those of its showing, which
+    // the first frame answers anyway, and reading them costs round trips to the display server that
+    // the first frame would wait for. A quit asked for meanwhile is read at the next turn.
+    if (frames > 0) {
         PartTimer timed(costs.get(), TurnCosts::Part::Events);
         if (!takeEvents(input)) return false;
     }

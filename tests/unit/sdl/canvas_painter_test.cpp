@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -342,6 +344,53 @@ TEST_F(FirstSceneFont, IsNotUsedWhenTheCookedFontIsThere) {
     CanvasPainter painter(out.renderer, assets, [&](const std::string& line) { log.push_back(line); });
     EXPECT_TRUE(drawLabel(painter, out));
     EXPECT_TRUE(log.empty()) << log.front();
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A label drawn over black by a painter that opened the labels' font itself, or that was handed one
+// opened ahead (at another size, or none at all): the same pixels either way, and text among them.
+struct FontAhead : ::testing::Test {
+    static std::vector<std::uint32_t> drawLabel(std::optional<int> aheadPixels, std::vector<std::string>& log) {
+        Output out(540, 960);
+        EXPECT_NE(out.renderer, nullptr) << SDL_GetError();
+        CanvasPainter painter(out.renderer, ESCAPE_ASSET_DIR, [&](const std::string& line) { log.push_back(line); });
+        if (aheadPixels) {
+            std::string fault;
+            LabelFont font = *aheadPixels > 0 ? openLabelFont(findFont(ESCAPE_ASSET_DIR), *aheadPixels, fault) : LabelFont();
+            EXPECT_TRUE(fault.empty()) << fault;
+            painter.takeFont(std::move(font));
+        }
+        DrawList list;
+        DrawItem label;
+        label.kind = DrawItem::Kind::Label;
+        label.rect = Rect{0, 0, 900, 100};
+        label.clip = kCanvasRect;
+        label.text = "presents";
+        label.fontSize = 40;
+        list.items.push_back(label);
+        painter.draw(list, OverlayPainter(Vec2{540, 960}));
+        SDL_RenderFlush(out.renderer);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x) pixels.push_back(out.pixel(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(FontAhead, DrawsTheLabelAsThePaintersOwnFont) {
+    std::vector<std::string> log;
+    const std::vector<std::uint32_t> own = drawLabel(std::nullopt, log);
+    ASSERT_TRUE(log.empty()) << log.front();
+    ASSERT_NE(std::count(own.begin(), own.end(), 0u), static_cast<std::ptrdiff_t>(own.size())) << "no text drawn";
+    for (int pixels : {7, 20, 0}) {
+        EXPECT_EQ(drawLabel(pixels, log), own) << "font opened ahead at " << pixels << " pixels";
+        EXPECT_TRUE(log.empty()) << log.front();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -93,6 +94,39 @@ TEST_F(WindowStartTest, TheEndForTheExitStillCommitsTheStore) {
     HeadlessPlatform headless;
     Runtime reread(headless, RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes);
     EXPECT_EQ(reread.prefs().getInt("flag7"), 1);
+}
+
+TEST_F(WindowStartTest, TheFirstFrameIsShownBeforeAQuitAlreadyAskedForEndsTheGame) {
+    std::ostringstream err;
+    int status = -1;
+    auto game = WindowedGame::open(RuntimeOptions{ESCAPE_ASSET_DIR, prefs}, game::registerGameTypes, err, status);
+    ASSERT_TRUE(game) << err.str();
+    game->setPacing(false);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(game->step());
+    EXPECT_EQ(game->presentedFrames(), 1u);
+    EXPECT_FALSE(game->step()) << "the quit was lost";
+    WindowedGame::endForExit(std::move(game));
+    closeWhatTheProcessEndWouldClose();
+}
+
+TEST_F(WindowStartTest, SettingsThatCannotBeReadEndTheGameWithTheReason) {
+    const fs::path assets = prefs / "assets";
+    fs::create_directories(assets);
+    for (const fs::directory_entry& entry : fs::directory_iterator(ESCAPE_ASSET_DIR))
+        if (entry.path().filename() != "settings.json") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    {
+        std::ofstream broken(assets / "settings.json");
+        broken << "{\"network\": ";
+    }
+    std::ostringstream err;
+    int status = -1;
+    auto game = WindowedGame::open(RuntimeOptions{assets, prefs / "store"}, game::registerGameTypes, err, status);
+    EXPECT_FALSE(game);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.str().find("settings.json"), std::string::npos) << err.str();
 }
 
 TEST_F(WindowStartTest, SoundAskedForBeforeTheWindowOpensTheDevicePlays) {
