@@ -30,27 +30,19 @@ wait "${pids[@]}"
 for label in game game-silent wait poll; do cat "$out/$label"; grep -v "no sound device" "$out/$label.err" || true; done
 rm -rf "$out"
 
-# Time to the first frame: the game, the bare window and the bare window drawing one picture, one
-# after the other, RUNS rounds, each round in a fresh random order (the first program of a round
-# tends to start slower). With BEFORE set to another build's window_idle, it runs in every round too.
-# Besides the ratio of the medians, the median of each round's own ratio to the bare window, which
-# a host slowing down or speeding up during the run moves less. Each program starts PAUSE seconds
-# (default 0.3) after the one before has ended, as a player's start finds the display: back to back,
-# the display server was still letting go of the last program's window and renderer, and the next
-# program's SDL_Init waited for it (15 to 20 ms more, and most for a program after the game).
+# Time to the first frame: the game, the bare window and the bare window drawing one picture, RUNS
+# rounds (bench/start_rounds.sh). With BEFORE set to another build's window_idle, it runs in every
+# round too. Besides the ratio of the medians, the median of each round's own ratio to the bare
+# window, which a host slowing down or speeding up during the run moves less.
+source "$(dirname "$0")/start_rounds.sh"
 runs=${RUNS:-15}
 firsts=$(mktemp)
-for round in $(seq "$runs"); do
-  for mode in $(printf '%s\n' game wait picture ${BEFORE:+before} | shuf); do
-    case $mode in
-      game) set -- "$game" ;;
-      before) set -- "$BEFORE" ;;
-      *) set -- "$bare" "$mode" ;;
-    esac
-    sleep "${PAUSE:-0.3}"
-    ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0 | sed "s/^game /$mode /; s/first_frame_ms=\([0-9.]*\).*/\1/; s/^/$round /"
-  done
-done >"$firsts"
+first() {
+  local round=$1 mode=$2
+  shift 2
+  ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy "$@" 0 | sed "s/^game /$mode /; s/first_frame_ms=\([0-9.]*\).*/\1/; s/^/$round /"
+}
+start_rounds "$runs" first >"$firsts"
 middle() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 median() { awk -v m="$1" '$2 == m { print $3 }' "$firsts" | middle; }
 # The median over the rounds of PROGRAM's time over the bare window's in the same round.

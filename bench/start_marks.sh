@@ -2,8 +2,8 @@
 # Where the time to the first frame goes, stretch by stretch, for the game, the bare window and the
 # bare window drawing one picture (and another build's game with BEFORE set to its window_idle), on
 # one Xvfb display: RUNS rounds (default 21), each in a fresh random order, every program run with
-# bench/start_marks.c loaded, PAUSE seconds (default 0.3) after the one before (as in
-# bench/idle_cpu.sh). Prints the median of each stretch for every program, then the median
+# bench/start_marks.c loaded, PAUSE seconds (default 0.3) after the one before
+# (bench/start_rounds.sh). Prints the median of each stretch for every program, then the median
 # over the rounds of each program's stretch less the bare window's in the same round.
 #   bench/start_marks.sh [BUILD_DIR]
 # Needs Xvfb (Debian package xvfb) and python3.
@@ -13,24 +13,20 @@ game="$build/bench/window_idle"
 bare="$build/bench/bare_window"
 marks="$build/bench/libstart_marks.so"
 source "$(dirname "$0")/xvfb.sh" 1280x1024 "$game" "$bare"
+source "$(dirname "$0")/start_rounds.sh"
 [ -f "$marks" ] || { echo "no $marks: build with the benchmarks first" >&2; exit 1; }
 marks=$(realpath "$marks")
 
 lines=$(mktemp)
 trap 'rm -f "$lines"; xvfb_stop' EXIT
-for round in $(seq "${RUNS:-21}"); do
-  for mode in $(printf '%s\n' game wait picture ${BEFORE:+before} | shuf); do
-    case $mode in
-      game) set -- "$game" ;;
-      before) set -- "$BEFORE" ;;
-      *) set -- "$bare" "$mode" ;;
-    esac
-    sleep "${PAUSE:-0.3}"
-    line=$(ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy LD_PRELOAD="$marks" "$@" 0 2>&1 >/dev/null | grep '^start_marks ' || true)
-    # A run that printed no marks (it failed) is left out and counted.
-    if [ -n "$line" ]; then echo "$round $mode ${line#start_marks }"; else echo "$mode gave no marks in round $round" >&2; fi
-  done
-done >"$lines"
+# A run that printed no marks (it failed) is left out and counted.
+marked() {
+  local round=$1 mode=$2 line
+  shift 2
+  line=$(ESCAPE_T0=$EPOCHREALTIME SDL_AUDIODRIVER=dummy LD_PRELOAD="$marks" "$@" 0 2>&1 >/dev/null | grep '^start_marks ' || true)
+  if [ -n "$line" ]; then echo "$round $mode ${line#start_marks }"; else echo "$mode gave no marks in round $round" >&2; fi
+}
+start_rounds "${RUNS:-21}" marked >"$lines"
 
 python3 - "$lines" <<'PY'
 import collections, statistics, sys

@@ -69,6 +69,11 @@ void checkNesting(const std::string& file, std::string_view text, int limit) {
     }
 }
 
+// Fragments stay inside the scene folder.
+bool insideSceneFolder(const std::string& name) {
+    return !name.empty() && !std::filesystem::path(name).is_absolute() && name.find("..") == std::string::npos;
+}
+
 nlohmann::json parseJson(const std::string& file, const std::string& text) {
     checkNesting(file, text, kMaxJsonNesting);
     // Every error of the library is the file's: a syntax error, a number too large for any type.
@@ -321,11 +326,9 @@ void SceneLoader::readDocument(const std::filesystem::path& path, const std::str
     out.push_back(Document{file, std::move(j)});
     walk.chain.push_back(identity(path));
     for (const std::string& name : includes) {
-        const fs::path rel = name;
-        // Fragments stay inside the scene folder.
-        if (rel.empty() || rel.is_absolute() || name.find("..") != std::string::npos)
+        if (!insideSceneFolder(name))
             throw SceneError(file, "", name, "an included file must lie inside the scene folder");
-        const fs::path included = path.parent_path() / rel;
+        const fs::path included = path.parent_path() / name;
         if (walk.chain.size() > kMaxIncludeDepth)
             throw SceneError(file, "", name, "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " files");
         const fs::path id = identity(included);
@@ -442,8 +445,7 @@ bool SceneLoader::parseAhead(const std::string& scene) {
     if (readRegularFile(path, kMaxSceneBytes, text)) return stop();
     nlohmann::json j;
     try {
-        checkNesting(path.string(), text, kMaxJsonNesting);
-        j = nlohmann::json::parse(text);
+        j = parseJson(path.string(), text);
     } catch (const std::exception&) {
         return stop();
     }
@@ -451,7 +453,7 @@ bool SceneLoader::parseAhead(const std::string& scene) {
         for (const auto& name : *inc) {
             if (!name.is_string()) continue;
             const std::string& rel = name.get_ref<const std::string&>();
-            if (rel.empty() || std::filesystem::path(rel).is_absolute() || rel.find("..") != std::string::npos) continue;
+            if (!insideSceneFolder(rel)) continue;
             const std::filesystem::path included = path.parent_path() / rel;
             if (walk.files.size() < kMaxSceneFiles &&
                 std::find(walk.files.begin(), walk.files.end(), included) == walk.files.end())
